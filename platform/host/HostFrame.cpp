@@ -1,0 +1,171 @@
+#include "platform/host/HostFrame.h"
+
+#include "platform/win32/CodePage.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace host {
+
+namespace {
+
+constexpr const char* kFrameClass = "Ks7HostFrame";
+
+void RegisterFrameClass(WNDPROC procedure) {
+    static bool registered = false;
+    if (!registered) {
+        WNDCLASSA frameClass{};
+        frameClass.lpfnWndProc = procedure;
+        frameClass.lpszClassName = kFrameClass;
+        RegisterClassA(&frameClass);
+        registered = true;
+    }
+}
+
+const char* ObjectVerb(UINT message) {
+    switch (message) {
+    case ZELKP_MSG_ADD_OBJECT:
+        return "add";
+    case ZELKP_MSG_REMOVE_OBJECT:
+        return "remove";
+    default:
+        return "update";
+    }
+}
+
+} // namespace
+
+HostFrame::HostFrame() = default;
+
+HostFrame::~HostFrame() {
+    if (IsWindow(m_hWnd)) {
+        DestroyWindow(m_hWnd);
+    }
+}
+
+bool HostFrame::Create() {
+    RegisterFrameClass(&HostFrame::WindowProcedure);
+    m_hWnd = CreateWindowExA(0, kFrameClass, "ks7host", WS_OVERLAPPED, 0, 0, 800, 600, nullptr, nullptr,
+                             nullptr, this);
+    return m_hWnd != nullptr;
+}
+
+void HostFrame::ClearRecords() {
+    messages.clear();
+    logLines.clear();
+    objects.clear();
+    paramQuestions.clear();
+    peripheralQuestions.clear();
+}
+
+LRESULT HostFrame::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+        return TRUE;
+    }
+    auto* frame = reinterpret_cast<HostFrame*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (message == WM_NCDESTROY && frame != nullptr) {
+        frame->m_hWnd = nullptr;
+        return 0;
+    }
+    if (frame != nullptr && message >= WM_APP) {
+        return frame->OnPluginMessage(message, wParam, lParam);
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+LRESULT HostFrame::OnPluginMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    messages.push_back(message);
+    if (onMessage) {
+        onMessage(message, wParam, lParam);
+    }
+    switch (message) {
+    case ZELKP_MSG_LOG: {
+        const auto* record = reinterpret_cast<const ZELKP_LOG_RECORD*>(lParam);
+        LogLine line{record->level, record->reserved, record->length,
+                     record->text != nullptr ? record->text : ""};
+        if (trace != nullptr) {
+            *trace << "host: log " << line.level << ": " << platform::Cp932ToUtf8(line.text) << '\n';
+        }
+        logLines.push_back(std::move(line));
+        return 0;
+    }
+    case ZELKP_MSG_ADD_OBJECT:
+    case ZELKP_MSG_REMOVE_OBJECT:
+    case ZELKP_MSG_UPDATE_OBJECT: {
+        ObjectMessage object{message, wParam,
+                             describeObject ? describeObject(wParam, lParam) : std::string()};
+        if (trace != nullptr) {
+            *trace << "host: " << ObjectVerb(message) << " object kind " << object.Kind();
+            if (object.Kind() == ZELKP_OBJ_EXCEPTION) {
+                *trace << " core " << object.Core();
+            }
+            if (!object.record.empty()) {
+                *trace << ": " << platform::Cp932ToUtf8(object.record);
+            }
+            *trace << '\n';
+        }
+        objects.push_back(std::move(object));
+        return 0;
+    }
+    case ZELKP_MSG_QUERY_PARAM:
+        return AnswerParam(wParam, *reinterpret_cast<ZELKP_PARAM_QUERY*>(lParam));
+    case ZELKP_MSG_QUERY_PERIPHERAL:
+        return AnswerPeripheral(wParam, *reinterpret_cast<ZELKP_PERIPH_QUERY*>(lParam));
+    default:
+        return 0;
+    }
+}
+
+LRESULT HostFrame::AnswerParam(WPARAM kind, ZELKP_PARAM_QUERY& query) {
+    ParamQuestion question{
+        kind, query.name != nullptr ? query.name : "", query.type, query.index, query.mode, query.origin,
+        false};
+    const ParamAnswer* answer = answers.FindParam(static_cast<int>(kind), question.name, query.index);
+    if (answer != nullptr && query.out != nullptr) {
+        if (query.type == ZELKP_PARAM_STRING) {
+            std::string text = answer->isText ? answer->text : std::to_string(answer->number);
+            std::size_t length = std::min<std::size_t>(text.size(), ZELKP_PARAM_STRING_SIZE - 2);
+            std::memcpy(query.out, text.data(), length);
+            static_cast<char*>(query.out)[length] = '\0';
+        } else {
+            *static_cast<int*>(query.out) =
+                answer->isText ? std::atoi(answer->text.c_str()) : static_cast<int>(answer->number);
+        }
+        question.answered = true;
+    }
+    if (trace != nullptr) {
+        *trace << "host: question to kind " << kind << ": " << question.name << "[" << question.index << "] "
+               << (question.answered ? "answered" : "not answered") << '\n';
+    }
+    paramQuestions.push_back(std::move(question));
+    return paramQuestions.back().answered ? 1 : 0;
+}
+
+LRESULT HostFrame::AnswerPeripheral(WPARAM kind, ZELKP_PERIPH_QUERY& query) {
+    PeripheralQuestion question{kind,
+                                query.name != nullptr ? query.name : "",
+                                query.type,
+                                query.index,
+                                query.mode,
+                                query.origin,
+                                query.peripheral != nullptr ? query.peripheral : "",
+                                0};
+    const PeripheralAnswer* answer =
+        answers.FindPeripheral(static_cast<int>(kind), question.peripheral, query.mode);
+    if (answer != nullptr) {
+        question.result = static_cast<LRESULT>(answer->result);
+        if (query.mode == ZELKP_PERIPH_COUNT && query.out != nullptr) {
+            *static_cast<int*>(query.out) = answer->count.value_or(static_cast<int>(answer->result));
+        }
+    }
+    if (trace != nullptr) {
+        *trace << "host: peripheral question to kind " << kind << ": " << question.peripheral << " mode "
+               << question.mode << " -> " << question.result << '\n';
+    }
+    peripheralQuestions.push_back(std::move(question));
+    return peripheralQuestions.back().result;
+}
+
+} // namespace host

@@ -1,0 +1,83 @@
+// The host's main frame window: it takes every message the plug-in sends to the host, keeps a copy of it
+// made while the message is processed, and answers the plug-in's questions from its answer table.
+#pragma once
+
+#include "framework/host/ZELKpApi.h"
+#include "platform/host/HostAnswers.h"
+#include "platform/mfc/Wnd.h"
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct LogLine {
+    int level = 0;
+    int reserved = 0;
+    int length = 0;
+    std::string text; // code page 932, as sent
+};
+
+struct ObjectMessage {
+    UINT message = 0; // ZELKP_MSG_ADD_OBJECT, ZELKP_MSG_REMOVE_OBJECT or ZELKP_MSG_UPDATE_OBJECT
+    WPARAM wParam = 0;
+    int Kind() const { return static_cast<int>(wParam & 0xFFFF); }
+    int Core() const { return static_cast<int>((wParam >> 16) & 0xFFFF); }
+    std::string record; // the record as the host's describer read it during the message
+};
+
+struct ParamQuestion {
+    WPARAM kind = 0;
+    std::string name;
+    int type = 0;
+    int index = 0;
+    int mode = 0;
+    const void* origin = nullptr;
+    bool answered = false;
+};
+
+struct PeripheralQuestion {
+    WPARAM kind = 0;
+    std::string name;
+    int type = 0;
+    int index = 0;
+    int mode = 0;
+    const void* origin = nullptr;
+    std::string peripheral;
+    LRESULT result = 0;
+};
+
+class HostFrame : public CFrameWnd {
+public:
+    HostFrame();
+    ~HostFrame() override;
+
+    // Creates the frame's window; false when it could not be made.
+    bool Create();
+
+    HostAnswers answers;
+    std::vector<UINT> messages; // every message, in arrival order
+    std::vector<LogLine> logLines;
+    std::vector<ObjectMessage> objects;
+    std::vector<ParamQuestion> paramQuestions;
+    std::vector<PeripheralQuestion> peripheralQuestions;
+
+    // Called for every message before the frame handles it; a test may call back into the plug-in here.
+    std::function<void(UINT message, WPARAM wParam, LPARAM lParam)> onMessage;
+    // Reads an object record into text while the message is processed; without one, no record is kept.
+    std::function<std::string(WPARAM kind, LPARAM record)> describeObject;
+    // When set, every message is printed here as it arrives (UTF-8).
+    std::ostream* trace = nullptr;
+
+    void ClearRecords();
+
+private:
+    static LRESULT WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnPluginMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT AnswerParam(WPARAM kind, ZELKP_PARAM_QUERY& query);
+    LRESULT AnswerPeripheral(WPARAM kind, ZELKP_PERIPH_QUERY& query);
+};
+
+} // namespace host

@@ -1,0 +1,27 @@
+#include "platform/host/HostSession.h"
+
+namespace host {
+
+HostSession::HostSession(SessionSettings settings) : m_settings(std::move(settings)) {
+    if (!m_frame.Create()) {
+        m_error = "cannot create the host frame";
+        return;
+    }
+    m_library = std::make_unique<PluginLibrary>(m_settings.pluginPath);
+    if (!m_library->IsLoaded()) {
+        m_error = m_library->Error();
+        return;
+    }
+    m_ready = true;
+}
+
+HostSession::~HostSession() = default;
+
+int HostSession::Start() {
+    m_startInfo = ZELKP_START_INFO{&m_frame, m_settings.language, m_settings.rootFolder.c_str(),
+                                   m_settings.configFolder.c_str()};
+    m_chipId = ZELKP_CHIP_ID{m_settings.vendor.c_str(), m_settings.chip.c_str(), m_settings.target.c_str()};
+    return m_library->StartPlugin(&m_startInfo, &m_chipId, m_settings.descriptionFile.c_str());
+}
+
+} // namespace host
