@@ -1,4 +1,5 @@
-# Fails unless the library's defined dynamic symbols are exactly the plug-in's three exports.
+# Fails unless the library's defined dynamic symbols are exactly EXPECTED (a list; the plug-in's three
+# exports when not given).
 execute_process(COMMAND nm -D --defined-only ${LIBRARY} OUTPUT_VARIABLE listing RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "nm failed on ${LIBRARY}")
@@ -10,8 +11,13 @@ foreach(line IN LISTS lines)
     list(APPEND names ${name})
 endforeach()
 list(SORT names)
-set(expected GetPluginApi ZELKpFinishPlugin ZELKpStartPlugin)
-if(NOT names STREQUAL expected)
+if(DEFINED EXPECTED)
+    set(expected ${EXPECTED})
+    list(SORT expected)
+else()
+    set(expected GetPluginApi ZELKpFinishPlugin ZELKpStartPlugin)
+endif()
+if(NOT "${names}" STREQUAL "${expected}")
     message(FATAL_ERROR "exported: ${names}\nexpected: ${expected}")
 endif()
 message(STATUS "exports: ${names}")

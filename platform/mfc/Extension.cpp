@@ -73,16 +73,30 @@ BOOL AfxFreeLibrary(HINSTANCE module) {
     return FreeLibrary(module);
 }
 
+namespace {
+
+HINSTANCE FindInLibraries(UINT id, BOOL system) {
+    for (CDynLinkLibrary* library = AfxGetModuleState()->m_libraryList; library != nullptr;
+         library = library->m_pNextDLL) {
+        if ((library->m_bSystem != FALSE) == (system != FALSE) && library->m_hResource != nullptr &&
+            platform::FindString(library->m_hResource, id) != nullptr) {
+            return library->m_hResource;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 HINSTANCE AfxFindStringResourceHandle(UINT id) {
     HINSTANCE current = AfxGetResourceHandle();
     if (platform::FindString(current, id) != nullptr) {
         return current;
     }
-    for (CDynLinkLibrary* library = AfxGetModuleState()->m_libraryList; library != nullptr;
-         library = library->m_pNextDLL) {
-        if (!library->m_bSystem && library->m_hResource != nullptr &&
-            platform::FindString(library->m_hResource, id) != nullptr) {
-            return library->m_hResource;
+    // The application's extension libraries come before MFC's own.
+    for (BOOL system : {FALSE, TRUE}) {
+        if (HINSTANCE found = FindInLibraries(id, system)) {
+            return found;
         }
     }
     return current;

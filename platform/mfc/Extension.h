@@ -49,7 +49,8 @@ HINSTANCE AfxLoadLibrary(LPCSTR fileName);
 BOOL AfxFreeLibrary(HINSTANCE module);
 
 // The module whose string table holds id: the current resource handle first, then the registered
-// extension libraries in chain order; the current resource handle when none has it.
+// extension libraries in chain order (those not marked system before the system ones); the current
+// resource handle when none has it.
 HINSTANCE AfxFindStringResourceHandle(UINT id);
 int AfxLoadString(UINT id, char* buffer, UINT bufferSize);
 

@@ -1,6 +1,7 @@
 #include "platform/win32/Module.h"
 
 #include "platform/win32/Path.h"
+#include "platform/win32/ResourceLoad.h"
 
 #include <cerrno>
 #include <climits>
@@ -26,9 +27,11 @@ struct ModuleRegistry {
     std::string lastLoadError;
 };
 
+// Never destroyed: a library still loaded at exit unregisters its table from its own destructor, which runs
+// after this library's static objects are gone.
 ModuleRegistry& Registry() {
-    static ModuleRegistry registry;
-    return registry;
+    static ModuleRegistry* registry = new ModuleRegistry;
+    return *registry;
 }
 
 std::string ExecutablePath() {
@@ -82,7 +85,12 @@ void RegisterModuleResources(HINSTANCE module, const ModuleResources* resources)
 }
 
 void UnregisterModuleResources(HINSTANCE module) {
-    Registry().resources.erase(module);
+    auto& resources = Registry().resources;
+    auto found = resources.find(module);
+    if (found != resources.end()) {
+        ForgetConvertedStrings(found->second);
+        resources.erase(found);
+    }
 }
 
 const ModuleResources* FindModuleResources(HINSTANCE module) {

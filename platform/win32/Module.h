@@ -25,6 +25,9 @@ BOOL FreeConsole();
 
 namespace platform {
 
+// The file name suffix of a loadable library on this platform, where Windows has ".dll".
+inline constexpr char kLibrarySuffix[] = ".so";
+
 using ModuleEntryRoutine = BOOL (*)(HINSTANCE, DWORD, LPVOID);
 
 // The handle of the module that holds the given code or data address.

@@ -11,10 +11,16 @@ namespace {
 
 using StringTable = std::map<UINT, std::string>;
 
+// Never destroyed, like the module registry: a library unloaded at exit forgets its table after this
+// library's static objects are gone.
+std::map<const platform::ModuleResources*, StringTable>& ConvertedTables() {
+    static auto* converted = new std::map<const platform::ModuleResources*, StringTable>;
+    return *converted;
+}
+
 // The tables' texts are written as UTF-8; each table is converted to code page 932 once, when first used.
 const StringTable& ConvertedStrings(const platform::ModuleResources* resources) {
-    static std::map<const platform::ModuleResources*, StringTable> converted;
-    auto [entry, inserted] = converted.try_emplace(resources);
+    auto [entry, inserted] = ConvertedTables().try_emplace(resources);
     if (inserted) {
         for (std::size_t i = 0; i < resources->stringCount; ++i) {
             entry->second.emplace(resources->strings[i].id,
@@ -36,6 +42,10 @@ const std::string* FindString(HINSTANCE module, UINT id) {
     const StringTable& strings = ConvertedStrings(resources);
     auto found = strings.find(id);
     return found == strings.end() ? nullptr : &found->second;
+}
+
+void ForgetConvertedStrings(const ModuleResources* resources) {
+    ConvertedTables().erase(resources);
 }
 
 } // namespace platform

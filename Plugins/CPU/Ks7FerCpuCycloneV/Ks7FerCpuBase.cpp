@@ -1,16 +1,36 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuBase.h"
 
-// Start takes the host connection from the start info. Loading the description file, the chip table, the
-// version strings and the language library is not built yet.
+#include "framework/host/ModulePaths.h"
+#include "framework/host/PluginModule.h"
+#include "platform/mfc/Extension.h"
+
+// Start takes the host connection from the start info and the language resources. Loading the
+// description file, the chip table and the version strings is not built yet.
 int CKs7FerCpuBase::Start(const ZELKP_START_INFO* startInfo, const ZELKP_CHIP_ID*, const char*) {
     m_language = startInfo->language;
     m_hostWindow = startInfo->hostWindow;
     m_rootFolder = startInfo->rootFolder;
     m_configFolder = startInfo->configFolder;
+
+    // A second start replaces the library of the first. The new one is loaded before the old one is freed,
+    // so that the same library stays loaded rather than being unloaded and loaded again.
+    HINSTANCE language = m_language != ZELKP_LANG_BUILTIN ? LoadLanguageResourceDll(m_language) : nullptr;
+    FreeLanguageResourceDll(m_languageLibrary);
+    m_languageLibrary = language;
+    if (m_languageLibrary != nullptr) {
+        // Every later resource of the plug-in comes from the language library.
+        AFX_EXTENSION_MODULE& extension = GetPluginExtensionModule();
+        extension.hModule = m_languageLibrary;
+        extension.hResource = m_languageLibrary;
+    }
+    // Owned by MFC's chain from here on; the library's detach removes it.
+    new CDynLinkLibrary(GetPluginExtensionModule(), FALSE);
     return 0;
 }
 
 void CKs7FerCpuBase::Finish() {
+    FreeLanguageResourceDll(m_languageLibrary);
+    m_languageLibrary = nullptr;
     delete this;
 }
 

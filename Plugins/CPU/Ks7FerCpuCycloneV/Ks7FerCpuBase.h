@@ -33,4 +33,6 @@ public:
     int AuxCommand2(UINT word1, UINT word2) override;
 
     CString m_pluginId;
+    // The language resource library loaded at start; null when none.
+    HINSTANCE m_languageLibrary = nullptr;
 };
