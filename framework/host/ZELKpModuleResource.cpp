@@ -3,7 +3,8 @@
 #include "framework/host/PluginModule.h"
 #include "platform/mfc/Extension.h"
 
-CZELKpModuleResource::CZELKpModuleResource() : m_savedResource(AfxGetModuleState()->m_hCurrentResourceHandle) {
+CZELKpModuleResource::CZELKpModuleResource()
+    : m_savedResource(AfxGetModuleState()->m_hCurrentResourceHandle) {
     AfxGetModuleState()->m_hCurrentResourceHandle = GetPluginExtensionModule().hModule;
 }
 

@@ -32,7 +32,8 @@ int _stat64i32(const char* path, struct _stat64i32* buffer) {
     buffer->st_uid = static_cast<short>(native.st_uid);
     buffer->st_gid = static_cast<short>(native.st_gid);
     buffer->st_rdev = static_cast<unsigned int>(native.st_rdev);
-    buffer->st_size = native.st_size > kLargestSize ? kLargestSize : static_cast<std::int32_t>(native.st_size);
+    buffer->st_size =
+        native.st_size > kLargestSize ? kLargestSize : static_cast<std::int32_t>(native.st_size);
     buffer->st_atime = native.st_atim.tv_sec;
     buffer->st_mtime = native.st_mtim.tv_sec;
     buffer->st_ctime = native.st_ctim.tv_sec;
