@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace {
 
 // Start and finish of the plug-in object over the built plug-in library, with the English language
@@ -88,6 +91,25 @@ TEST_F(LanguageStartTest, BuiltInOrMissingLanguageKeepsTheOwnResources) {
         EXPECT_EQ(AfxGetModuleState()->m_libraryList->m_hResource, module); // registered at start
         ZELKpFinishPlugin();
     }
+}
+
+// Japanese is the plug-in's own: a library named for 1041 beside the plug-in is never loaded.
+TEST_F(LanguageStartTest, BuiltInLanguageNeverAsksForALibrary) {
+    namespace fs = std::filesystem;
+    Detach();
+    std::string pattern = (fs::temp_directory_path() / "ks7-language-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path folder = pattern;
+    const fs::path english = fs::path(KS7_PLUGIN_FILE).parent_path() / "Ks7FerCpuCycloneV.1033.so";
+    fs::copy_file(KS7_PLUGIN_FILE, folder / "Ks7FerCpuCycloneV.so");
+    fs::copy_file(english, folder / "Ks7FerCpuCycloneV.1041.so");
+    Attach(WindowsPathOf(folder / "Ks7FerCpuCycloneV.so"));
+
+    EXPECT_EQ(Start(ZELKP_LANG_BUILTIN), nullptr);
+    EXPECT_EQ(GuardedString(IDS_INTC), japaneseIntc);
+    ZELKpFinishPlugin();
+    Detach();
+    fs::remove_all(folder);
 }
 
 TEST_F(LanguageStartTest, StartingAgainAfterFinishTakesTheNewLanguage) {
