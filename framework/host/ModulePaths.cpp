@@ -7,7 +7,6 @@
 #include "platform/mfc/Extension.h"
 #include "platform/win32/Module.h"
 
-#include <cstdio>
 #include <vector>
 
 namespace {
