@@ -1,0 +1,255 @@
+#include "framework/script/ScriptFunctions.h"
+
+#include "framework/host/PluginModule.h"
+#include "framework/host/ZELKpApp.h"
+#include "framework/host/ZELKpDocument.h"
+#include "framework/script/ScriptTestFolder.h"
+#include "framework/script/ZELKScriptEngine.h"
+#include "platform/host/HostFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Question {
+    std::string name;
+    int type = -1;
+    int index = 0;
+    int mode = -1;
+    void* out = nullptr;
+    const void* origin = nullptr;
+    int presetInteger = -1; // what an integer question's out held on arrival
+};
+
+// A document that answers from two tables and records every question that reaches it.
+class TestDocument : public CZELKpDocument {
+public:
+    CZELKConfigs* GetConfigs() override { return nullptr; }
+    QUARN::CZELKQuarnSettings* GetSettings() override { return nullptr; }
+    CZELKConfigs* CreateData() override { return nullptr; }
+    void Clear() override {}
+    bool LoadProject(const char*) override { return false; }
+    bool SaveFile(const char*) override { return false; }
+    bool LoadMarkup(const char*) override { return false; }
+    int GenerateOutput(const char*, ZELKP_LOG_CALLBACK) override { return 0; }
+    int AuxCommand(UINT, ZELKP_LOG_CALLBACK) override { return 0; }
+    bool AuxCheck(UINT, ZELKP_LOG_CALLBACK) override { return true; }
+    bool Validate(ZELKP_LOG_CALLBACK) override { return true; }
+    int QueryPeripheral(const ZELKP_PERIPH_QUERY*) override { return 0; }
+
+    int GetParam(const char* name, int type, int index, int mode, void* out, const void* origin) override {
+        Question question{name != nullptr ? name : "<null>", type, index, mode, out, origin};
+        if (type == ZELKP_PARAM_INT) {
+            question.presetInteger = *static_cast<int*>(out);
+        }
+        questions.push_back(question);
+        if (name == nullptr) {
+            return 0;
+        }
+        std::string key = name;
+        if (key == "CFG_THROW") {
+            throw std::runtime_error("no answer today");
+        }
+        if (key == "CFG_INDEX" && type == ZELKP_PARAM_INT) {
+            *static_cast<int*>(out) = index;
+            return 1;
+        }
+        if (key == "CFG_WRITES_BUT_DECLINES" && type == ZELKP_PARAM_INT) {
+            *static_cast<int*>(out) = 99;
+            return 0;
+        }
+        if (auto text = texts.find(key); text != texts.end() && type == ZELKP_PARAM_STRING) {
+            std::strncpy(static_cast<char*>(out), text->second.c_str(), ZELKP_PARAM_STRING_SIZE - 2);
+            static_cast<char*>(out)[std::min<std::size_t>(text->second.size(), ZELKP_PARAM_STRING_SIZE - 2)] =
+                '\0';
+            return 1;
+        }
+        if (auto number = numbers.find(key); number != numbers.end() && type == ZELKP_PARAM_INT) {
+            *static_cast<int*>(out) = number->second;
+            return 1;
+        }
+        return 0;
+    }
+
+    std::map<std::string, std::string> texts;
+    std::map<std::string, int> numbers;
+    std::vector<Question> questions;
+};
+
+// The document installed as the one of a started plug-in object, and the engine that runs the scripts.
+class ScriptFunctionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.Ready());
+        ASSERT_TRUE(frame.Create());
+        ASSERT_EQ(ZELKpStartPlugin(&startInfo, &chipId, ""), 0);
+        app = GetPluginApp();
+        ASSERT_NE(app, nullptr);
+        ownDocument = app->m_document;
+        app->m_document = &document;
+        engine.Initialize();
+    }
+    void TearDown() override {
+        if (app != nullptr) {
+            app->m_document = ownDocument;
+        }
+        ZELKpFinishPlugin();
+    }
+
+    // Runs the script; what it writes to its output file is in written.
+    bool Run(const std::string& code, CString& error) {
+        std::string script =
+            folder.Write("script.lua", "local out = assert(io.open(ZELKGetOutputFile(), 'w'))\n" + code +
+                                           "\nout:close()\n");
+        bool ok = engine.RunScript(script.c_str(), folder.Windows("out.txt").c_str(), error);
+        written = folder.Read("out.txt");
+        return ok;
+    }
+
+    ScriptTestFolder folder;
+    host::HostFrame frame;
+    ZELKP_START_INFO startInfo{&frame, ZELKP_LANG_BUILTIN, "Z:\\ks7", "Z:\\ks7\\cfg"};
+    ZELKP_CHIP_ID chipId{"Altera", "5CSEBA6", "-"};
+    CZELKpApp* app = nullptr;
+    CZELKpDocument* ownDocument = nullptr;
+    TestDocument document;
+    CZELKScriptEngine engine;
+    std::string written;
+};
+
+TEST_F(ScriptFunctionsTest, AnswersComeFromTheDocumentAskedWithTheScriptsKeyAndIndex) {
+    document.texts["CFG_CPU_CORE_NAME"] = "Cortex-A9";
+    document.texts["CFG_LONG"] = std::string(254, 'x');
+    document.numbers["CFG_UART_COUNT"] = 4;
+    CString error;
+    ASSERT_TRUE(Run("out:write(ZELKGetParamString('CFG_CPU_CORE_NAME', 1), '|',\n"
+                    "          ZELKGetParamInteger('CFG_UART_COUNT', 2), '|',\n"
+                    "          #ZELKGetParamString('CFG_LONG', 0))",
+                    error))
+        << error;
+    EXPECT_EQ(written, "Cortex-A9|4|254");
+
+    ASSERT_EQ(document.questions.size(), 3u);
+    const Question& text = document.questions[0];
+    EXPECT_EQ(text.name, "CFG_CPU_CORE_NAME");
+    EXPECT_EQ(text.type, ZELKP_PARAM_STRING);
+    EXPECT_EQ(text.index, 1);
+    EXPECT_EQ(text.mode, 0);
+    EXPECT_EQ(text.origin, nullptr);
+    const Question& number = document.questions[1];
+    EXPECT_EQ(number.name, "CFG_UART_COUNT");
+    EXPECT_EQ(number.type, ZELKP_PARAM_INT);
+    EXPECT_EQ(number.index, 2);
+    EXPECT_EQ(number.mode, 0);
+    EXPECT_EQ(number.origin, nullptr);
+    EXPECT_EQ(number.presetInteger, 0);
+    // Text answers always go to the one process-wide buffer.
+    EXPECT_NE(text.out, nullptr);
+    EXPECT_EQ(document.questions[2].out, text.out);
+}
+
+TEST_F(ScriptFunctionsTest, UnansweredQuestionsGiveNilAndZeroAndANilNameNeverReachesTheDocument) {
+    CString error;
+    ASSERT_TRUE(Run("out:write(tostring(ZELKGetParamString('CFG_NOBODY', 0)), '|',\n"
+                    "          ZELKGetParamInteger('CFG_NOBODY', 0), '|',\n"
+                    "          tostring(ZELKGetParamString(nil, 0)), '|',\n"
+                    "          ZELKGetParamInteger(nil, 3), '|',\n"
+                    "          ZELKGetParamInteger('CFG_WRITES_BUT_DECLINES', 0))",
+                    error))
+        << error;
+    // An integer question returns what the document wrote, whatever it returned.
+    EXPECT_EQ(written, "nil|0|nil|0|99");
+    ASSERT_EQ(document.questions.size(), 3u);
+    EXPECT_EQ(document.questions[0].name, "CFG_NOBODY");
+    EXPECT_EQ(document.questions[1].name, "CFG_NOBODY");
+    EXPECT_EQ(document.questions[2].name, "CFG_WRITES_BUT_DECLINES");
+}
+
+TEST_F(ScriptFunctionsTest, ReturnedTextIsACopyThatLaterQuestionsLeaveAlone) {
+    document.texts["CFG_FIRST"] = "first";
+    document.texts["CFG_SECOND"] = "second";
+    CString error;
+    ASSERT_TRUE(Run("local a = ZELKGetParamString('CFG_FIRST', 0)\n"
+                    "local b = ZELKGetParamString('CFG_SECOND', 0)\n"
+                    "out:write(a, '|', b)",
+                    error))
+        << error;
+    EXPECT_EQ(written, "first|second");
+}
+
+struct IndexCase {
+    const char* index;
+    int seen;
+};
+
+TEST_F(ScriptFunctionsTest, IndexIsTheNumbersIntegerPartKeptTo32Bits) {
+    const IndexCase cases[] = {
+        {"2", 2},          {"2.9", 2},
+        {"-1.5", -1},      {"65536 * 3 + 1", 196609},
+        {"4294967297", 1}, {"2147483648", -2147483647 - 1},
+        {"1/0", 0},        {"0/0", 0},
+    };
+    for (const IndexCase& c : cases) {
+        SCOPED_TRACE(c.index);
+        CString error;
+        ASSERT_TRUE(Run(std::string("out:write(ZELKGetParamInteger('CFG_INDEX', ") + c.index + "))", error))
+            << error;
+        EXPECT_EQ(written, std::to_string(c.seen));
+    }
+}
+
+struct OverloadCase {
+    const char* call;
+    const char* candidates;
+};
+
+TEST_F(ScriptFunctionsTest, CallsThatDoNotFitTheSignatureFailWithTheOverloadError) {
+    const char* text = "char const* ZELKGetParamString(char const*,int)";
+    const char* integer = "long ZELKGetParamInteger(char const*,int)";
+    const OverloadCase cases[] = {
+        {"ZELKGetParamString('CFG_A')", text},
+        {"ZELKGetParamString('CFG_A', 0, 1)", text},
+        {"ZELKGetParamString(5, 0)", text},
+        {"ZELKGetParamString('CFG_A', '0')", text},
+        {"ZELKGetParamString('CFG_A', nil)", text},
+        {"ZELKGetParamInteger({}, 0)", integer},
+        {"ZELKGetParamInteger(true, 0)", integer},
+        {"ZELKGetParamInteger('CFG_A', '1')", integer},
+        {"ZELKGetParamInteger()", integer},
+        {"ZELKGetOutputFile(1)", "char const* ZELKGetOutputFile()"},
+    };
+    for (const OverloadCase& c : cases) {
+        SCOPED_TRACE(c.call);
+        CString error;
+        EXPECT_FALSE(Run(c.call, error));
+        EXPECT_EQ(error, std::string("No matching overload found, candidates:\n") + c.candidates);
+    }
+    EXPECT_TRUE(document.questions.empty());
+}
+
+TEST_F(ScriptFunctionsTest, ExceptionOfTheDocumentFailsTheScript) {
+    CString error;
+    EXPECT_FALSE(Run("ZELKGetParamInteger('CFG_THROW', 0)", error));
+    EXPECT_EQ(error, "std::runtime_error: 'no answer today'");
+    EXPECT_TRUE(Run("out:write(ZELKGetParamInteger('CFG_NOBODY', 0))", error)) << error;
+}
+
+TEST_F(ScriptFunctionsTest, WithoutADocumentNothingIsAnswered) {
+    app->m_document = nullptr;
+    EXPECT_EQ(ZELKGetParamString("CFG_ANY", 0), nullptr);
+    EXPECT_EQ(ZELKGetParamInteger("CFG_ANY", 0), 0);
+}
+
+TEST(ScriptFunctionsWithoutPluginTest, NothingIsAnsweredBeforeStartUp) {
+    ASSERT_EQ(GetPluginObject(), nullptr);
+    EXPECT_EQ(ZELKGetParamString("CFG_ANY", 0), nullptr);
+    EXPECT_EQ(ZELKGetParamInteger("CFG_ANY", 0), 0);
+}
+
+} // namespace
