@@ -1,0 +1,92 @@
+#include "framework/util/NumberText.h"
+
+#include <cctype>
+#include <cstring>
+#include <limits>
+#include <optional>
+
+namespace {
+
+bool IsSpace(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsHexDigit(char c) {
+    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// The magnitude of the number at the start of text (after white space and sign), or nothing when there is
+// no digit or the magnitude exceeds limit.
+std::optional<std::uint64_t> LeadingNumber(std::string_view text, std::uint64_t limit, bool& negative) {
+    std::size_t i = 0;
+    while (i < text.size() && IsSpace(text[i])) {
+        ++i;
+    }
+    negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    if (i >= text.size() || !IsDigit(text[i])) {
+        return std::nullopt;
+    }
+    std::uint64_t value = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
+        auto digit = static_cast<std::uint64_t>(text[i] - '0');
+        if (value > (limit - digit) / 10) {
+            return std::nullopt;
+        }
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+} // namespace
+
+bool IsHexText(const char* text) {
+    if (text == nullptr || *text == '\0') {
+        return false;
+    }
+    if (std::strlen(text) > 2 && text[0] == '0' && text[1] == 'x') {
+        text += 2;
+    }
+    for (; *text != '\0'; ++text) {
+        if (!IsHexDigit(*text)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string UIntToString(unsigned int value) {
+    return std::to_string(value);
+}
+
+std::string IntToString(int value) {
+    return std::to_string(value);
+}
+
+std::int32_t StringToLong(std::string_view text) {
+    constexpr auto max = static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
+    bool negative = false;
+    // The magnitude may reach max + 1 for the most negative value only.
+    auto magnitude = LeadingNumber(text, max + 1, negative);
+    if (!magnitude || (!negative && *magnitude > max)) {
+        return 0;
+    }
+    return negative ? static_cast<std::int32_t>(-static_cast<std::int64_t>(*magnitude))
+                    : static_cast<std::int32_t>(*magnitude);
+}
+
+std::uint64_t StringToUInt64(std::string_view text) {
+    bool negative = false;
+    auto value = LeadingNumber(text, std::numeric_limits<std::uint64_t>::max(), negative);
+    if (!value || negative) {
+        return 0;
+    }
+    return *value;
+}

@@ -1,0 +1,80 @@
+#include "framework/util/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+TEST(NumberText, HexTextTakesTheLowerCasePrefixOnlyWhenSomethingFollows) {
+    struct Case {
+        const char* text;
+        bool hex;
+    } cases[] = {
+        {"1F", true},   {"0x1F", true},  {"0x1f", true},   {"0", true},     {"0x0", true},
+        {"ABCdef09", true},
+        {"0x", false},  {"0X1F", false}, {"12G", false},   {"", false},     {"0x1F ", false},
+        {" 1F", false}, {"0xx1", false}, {"-1", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsHexText(c.text), c.hex) << c.text;
+    }
+    EXPECT_FALSE(IsHexText(nullptr));
+}
+
+TEST(NumberText, IntegersFormatInDecimal) {
+    EXPECT_EQ(IntToString(-5), "-5");
+    EXPECT_EQ(IntToString(-2147483647 - 1), "-2147483648");
+    EXPECT_EQ(IntToString(0), "0");
+    EXPECT_EQ(UIntToString(4294967295u), "4294967295");
+    EXPECT_EQ(UIntToString(0), "0");
+}
+
+TEST(NumberText, StringToLongReadsOneLeadingThirtyTwoBitNumber) {
+    struct Case {
+        std::string text;
+        std::int32_t value;
+    } cases[] = {
+        {"42abc", 42},
+        {"abc", 0},
+        {" 7", 7},
+        {"\t\n-12 x", -12},
+        {"+8", 8},
+        {"", 0},
+        {"-", 0},
+        {"+-3", 0},
+        {"- 3", 0},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", 0},   // does not fit: a long has 32 bits on the plug-in's home system
+        {"-2147483649", 0},
+        {"99999999999999999999", 0},
+        {"0x10", 0},
+        {"007", 7},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StringToLong(c.text), c.value) << "'" << c.text << "'";
+    }
+}
+
+TEST(NumberText, StringToUInt64ReadsOneLeadingUnsignedNumber) {
+    struct Case {
+        std::string text;
+        std::uint64_t value;
+    } cases[] = {
+        {"200000000", 200000000},
+        {"  18446744073709551615", 18446744073709551615u},
+        {"18446744073709551616", 0},
+        {"-5", 0}, // a minus sign is no unsigned number
+        {"+5", 5},
+        {"12MHz", 12},
+        {"MHz", 0},
+        {"", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StringToUInt64(c.text), c.value) << "'" << c.text << "'";
+    }
+}
+
+} // namespace
