@@ -29,7 +29,21 @@ test-sanitized: deps
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j$(JOBS)
 
+# The fuzz build is lean: no tests, and only the fuzz targets with the libraries they link.
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKS7_FUZZ=ON -DKS7_BUILD_TESTS=OFF \
+		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target quarn_load_fuzzer
+	rm -rf $(FUZZ_BUILD)/corpus/quarn
+	mkdir -p $(FUZZ_BUILD)/corpus/quarn
+	cp samples/cfg/Ferro/CycloneV/*.quarn fuzz/seeds/quarn/* $(FUZZ_BUILD)/corpus/quarn/
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	$(FUZZ_BUILD)/bin/quarn_load_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+		-dict=fuzz/quarn.dict -print_final_stats=1 $(FUZZ_BUILD)/corpus/quarn
+
+# The fuzz run comes after both test runs.
 check: test test-sanitized
+	$(MAKE) fuzz
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

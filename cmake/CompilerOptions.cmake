@@ -6,3 +6,14 @@ if(KS7_SANITIZE)
     add_compile_options(${KS7_SANITIZER_FLAGS})
     add_link_options(${KS7_SANITIZER_FLAGS})
 endif()
+
+if(KS7_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "KS7_FUZZ needs clang (libFuzzer)")
+    endif()
+    # Coverage for the fuzzer in every library it links; the fuzz targets add -fsanitize=fuzzer themselves.
+    set(KS7_FUZZ_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+        -fno-omit-frame-pointer)
+    add_compile_options(${KS7_FUZZ_FLAGS})
+    add_link_options(-fsanitize=address,undefined)
+endif()
