@@ -167,8 +167,68 @@ LRESULT CallWindowProcA(WNDPROC procedure, HWND window, UINT message, WPARAM wPa
                                 : DefWindowProcA(window, message, wParam, lParam);
 }
 
-LRESULT DefWindowProcA(HWND, UINT message, WPARAM, LPARAM) {
-    return message == WM_NCCREATE ? TRUE : 0;
+LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    Window* window = Find(handle);
+    switch (message) {
+    case WM_NCCREATE:
+        return TRUE;
+    case WM_SETTEXT:
+        if (window == nullptr) {
+            return FALSE;
+        }
+        window->text = lParam != 0 ? reinterpret_cast<LPCSTR>(lParam) : "";
+        return TRUE;
+    case WM_GETTEXT: {
+        auto* buffer = reinterpret_cast<LPSTR>(lParam);
+        if (window == nullptr || buffer == nullptr || wParam == 0) {
+            return 0;
+        }
+        std::size_t copied = std::min<std::size_t>(window->text.size(), wParam - 1);
+        std::copy_n(window->text.data(), copied, buffer);
+        buffer[copied] = '\0';
+        return static_cast<LRESULT>(copied);
+    }
+    case WM_GETTEXTLENGTH:
+        return window != nullptr ? static_cast<LRESULT>(window->text.size()) : 0;
+    default:
+        return 0;
+    }
+}
+
+BOOL EnableWindow(HWND handle, BOOL enable) {
+    Window* window = Find(handle);
+    if (window == nullptr) {
+        return FALSE;
+    }
+    bool wasDisabled = (window->style & WS_DISABLED) != 0;
+    if (wasDisabled == (enable == FALSE)) {
+        return wasDisabled ? TRUE : FALSE;
+    }
+    window->style = enable != FALSE ? window->style & ~WS_DISABLED : window->style | WS_DISABLED;
+    SendMessageA(handle, WM_ENABLE, enable != FALSE ? TRUE : FALSE, 0);
+    return wasDisabled ? TRUE : FALSE;
+}
+
+BOOL IsWindowEnabled(HWND handle) {
+    Window* window = Find(handle);
+    return window != nullptr && (window->style & WS_DISABLED) == 0 ? TRUE : FALSE;
+}
+
+BOOL SetWindowTextA(HWND window, LPCSTR text) {
+    return SendMessageA(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text)) != 0 ? TRUE : FALSE;
+}
+
+int GetWindowTextA(HWND window, LPSTR buffer, int bufferSize) {
+    if (buffer == nullptr || bufferSize <= 0) {
+        return 0;
+    }
+    buffer[0] = '\0';
+    return static_cast<int>(
+        SendMessageA(window, WM_GETTEXT, static_cast<WPARAM>(bufferSize), reinterpret_cast<LPARAM>(buffer)));
+}
+
+int GetWindowTextLengthA(HWND window) {
+    return static_cast<int>(SendMessageA(window, WM_GETTEXTLENGTH, 0, 0));
 }
 
 LONG_PTR GetWindowLongPtrA(HWND handle, int index) {
