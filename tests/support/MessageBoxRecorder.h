@@ -19,12 +19,12 @@ struct ShownBox {
 class MessageBoxRecorder {
 public:
     MessageBoxRecorder()
-        : previous(platform::SetMessageBoxHandler([this](HWND owner, const char* text, const char* caption,
-                                                         UINT type) {
-              boxes.push_back({owner, text != nullptr ? text : "", caption != nullptr,
-                               caption != nullptr ? caption : "", type});
-              return IDOK;
-          })) {}
+        : previous(platform::SetMessageBoxHandler(
+              [this](HWND owner, const char* text, const char* caption, UINT type) {
+                  boxes.push_back({owner, text != nullptr ? text : "", caption != nullptr,
+                                   caption != nullptr ? caption : "", type});
+                  return IDOK;
+              })) {}
     ~MessageBoxRecorder() { platform::SetMessageBoxHandler(std::move(previous)); }
 
     MessageBoxRecorder(const MessageBoxRecorder&) = delete;

@@ -12,10 +12,9 @@ TEST(NumberText, HexTextTakesTheLowerCasePrefixOnlyWhenSomethingFollows) {
         const char* text;
         bool hex;
     } cases[] = {
-        {"1F", true},   {"0x1F", true},  {"0x1f", true},   {"0", true},     {"0x0", true},
-        {"ABCdef09", true},
-        {"0x", false},  {"0X1F", false}, {"12G", false},   {"", false},     {"0x1F ", false},
-        {" 1F", false}, {"0xx1", false}, {"-1", false},
+        {"1F", true},       {"0x1F", true}, {"0x1f", true},  {"0", true},    {"0x0", true},
+        {"ABCdef09", true}, {"0x", false},  {"0X1F", false}, {"12G", false}, {"", false},
+        {"0x1F ", false},   {" 1F", false}, {"0xx1", false}, {"-1", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IsHexText(c.text), c.hex) << c.text;
@@ -47,7 +46,7 @@ TEST(NumberText, StringToLongReadsOneLeadingThirtyTwoBitNumber) {
         {"- 3", 0},
         {"2147483647", 2147483647},
         {"-2147483648", -2147483647 - 1},
-        {"2147483648", 0},   // does not fit: a long has 32 bits on the plug-in's home system
+        {"2147483648", 0}, // does not fit: a long has 32 bits on the plug-in's home system
         {"-2147483649", 0},
         {"99999999999999999999", 0},
         {"0x10", 0},
