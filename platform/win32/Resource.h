@@ -5,6 +5,7 @@
 #include "platform/win32/Types.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace platform {
 
@@ -13,9 +14,44 @@ struct StringResource {
     const char* text; // UTF-8 in the source; served as code page 932
 };
 
+// One string table of the version block, such as "041104b0" (language 0x0411, code page 0x04b0).
+struct VersionString {
+    const char* name; // ProductName, FileVersion, ...
+    const char* value; // UTF-8 in the source; served as code page 932
+};
+
+struct VersionStringTable {
+    const char* block; // eight hexadecimal digits, language then code page
+    const VersionString* strings;
+    std::size_t stringCount;
+};
+
+// A pixel of an image is one character of `pixels`, which the palette maps to a colour.
+struct ImageColor {
+    char key;
+    std::uint32_t argb; // alpha in the top byte; 0 alpha is transparent
+};
+
+// An icon or a bitmap. An icon may come in several sizes: one entry per size under the same id.
+struct ImageResource {
+    UINT id;
+    UINT type; // IMAGE_BITMAP or IMAGE_ICON
+    int width;
+    int height;
+    const char* pixels; // width * height keys, row by row from the top
+    const ImageColor* palette;
+    std::size_t colorCount;
+};
+
+// Members added later have defaults, so a table that names only its strings stays valid.
 struct ModuleResources {
     const StringResource* strings;
     std::size_t stringCount;
+    // The version block: none when empty.
+    const VersionStringTable* versionTables = nullptr;
+    std::size_t versionTableCount = 0;
+    const ImageResource* images = nullptr;
+    std::size_t imageCount = 0;
 };
 
 } // namespace platform

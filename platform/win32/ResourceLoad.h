@@ -6,6 +6,14 @@
 
 #include <string>
 
+// A resource named by an integer id, as the loading functions take it.
+inline LPCSTR MAKEINTRESOURCEA(UINT id) {
+    return reinterpret_cast<LPCSTR>(static_cast<ULONG_PTR>(static_cast<WORD>(id)));
+}
+inline bool IS_INTRESOURCE(LPCSTR name) {
+    return (reinterpret_cast<ULONG_PTR>(name) >> 16) == 0;
+}
+
 // Copies at most bufferMax - 1 characters of the string and a terminating zero; the result is the number
 // of characters copied, 0 when the module has no such string.
 int LoadStringA(HINSTANCE module, UINT id, LPSTR buffer, int bufferMax);

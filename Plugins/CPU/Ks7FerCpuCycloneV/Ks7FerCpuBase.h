@@ -1,15 +1,20 @@
 // The plug-in object of a Ks7 Ferro CPU plug-in: the operations the host's entry-point table calls, with
-// the host connection as its second base.
+// the host connection as its second base, its own version texts, the host's chip identity and the chip
+// table.
 #pragma once
 
+#include "Plugins/CPU/Ks7FerCpuCycloneV/ChipDescription.h"
 #include "framework/host/ZELKpApp.h"
 #include "framework/host/ZELKpPluginBase.h"
+#include "framework/util/TVKFileVersion.h"
 #include "platform/mfc/CString.h"
+
+#include <string>
 
 class CKs7FerCpuBase : public CZELKpCpuPlugin, public CZELKpApp {
 public:
-    CKs7FerCpuBase() = default;
-    ~CKs7FerCpuBase() override = default;
+    CKs7FerCpuBase();
+    ~CKs7FerCpuBase() override;
 
     int Start(const ZELKP_START_INFO* startInfo, const ZELKP_CHIP_ID* chipId,
               const char* descriptionFile) override;
@@ -32,7 +37,32 @@ public:
     bool AuxCheck(UINT word) override;
     int AuxCommand2(UINT word1, UINT word2) override;
 
+    virtual const char* GetDisplayName() { return m_displayName.c_str(); }
+
+    // The core of the chip's table when the table lists the chip, else "".
+    std::string GetChipCore() const;
+    // The project template of the chip's target board into out when the table lists both; out is left
+    // as it is otherwise. Always true.
+    bool GetTargetInitProject(std::string* out) const;
+
     CString m_pluginId;
     // The language resource library loaded at start; null when none.
     HINSTANCE m_languageLibrary = nullptr;
+    // The first five texts of the plug-in's identity, pointing into the strings below.
+    struct {
+        const char* displayName = nullptr;
+        const char* productName = nullptr;
+        const char* fileVersion = nullptr;
+        const char* fileDescription = nullptr;
+        const char* legalCopyright = nullptr;
+    } m_pluginInfo;
+    CTVKFileVersion m_version;
+    std::string m_vendor;
+    std::string m_chip;
+    std::string m_target; // "-" when no target board is chosen
+    std::string m_displayName;
+    ChipDescription m_chipTable;
 };
+
+// The chip core of the plug-in object; "" without one.
+std::string GetCurrentChipCore();

@@ -3,6 +3,9 @@
 
 #include "platform/win32/Types.h"
 
+inline constexpr UINT IDI_PLUGIN = 1000; // the plug-in's icon
+inline constexpr UINT IDB_PLUGIN = 1001; // the plug-in's bitmap
+
 inline constexpr UINT IDS_CPU = 1002;
 inline constexpr UINT IDS_CORTEX_A = 1003; // "Cortex-A%d": caption of a core's page
 inline constexpr UINT IDS_CLOCK = 1004;
