@@ -1,8 +1,15 @@
 #include "platform/host/HostSession.h"
 
+#include "platform/mfc/Extension.h"
+#include "platform/win32/Module.h"
+
 namespace host {
 
 HostSession::HostSession(SessionSettings settings) : m_settings(std::move(settings)) {
+    // As in an MFC application, the host's own module serves resources until someone switches.
+    if (AfxGetResourceHandle() == nullptr) {
+        AfxSetResourceHandle(GetModuleHandleA(nullptr));
+    }
     if (!m_frame.Create()) {
         m_error = "cannot create the host frame";
         return;

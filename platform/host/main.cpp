@@ -2,6 +2,7 @@
 // prints what the plug-in did.
 #include "platform/host/HostSession.h"
 #include "platform/win32/CodePage.h"
+#include "platform/win32/Image.h"
 #include "platform/win32/Path.h"
 
 #include <boost/program_options.hpp>
@@ -24,6 +25,11 @@ const char* Text(const char* text) {
     return text != nullptr ? text : "(null)";
 }
 
+std::string ImageSize(const void* handle) {
+    const platform::LoadedImage* image = platform::FindLoadedImage(handle);
+    return image != nullptr ? std::to_string(image->width) + "x" + std::to_string(image->height) : "none";
+}
+
 void ShowIdentity(host::HostSession& session) {
     ZELKP_API_TABLE& api = session.Api();
     std::cout << "plug-in code: " << api.GetPluginCode() << '\n';
@@ -39,8 +45,11 @@ void ShowIdentity(host::HostSession& session) {
     show("copyright", info.legalCopyright);
     show("plug-in id", info.pluginId);
     std::cout << "icon id: " << api.GetIconId() << ", bitmap id: " << api.GetBitmapId() << '\n';
-    std::cout << "icon handle: " << (api.LoadIconHandle() != nullptr ? "loaded" : "none")
-              << ", bitmap handle: " << (api.LoadBitmapHandle() != nullptr ? "loaded" : "none") << '\n';
+    HICON icon = api.LoadIconHandle();
+    HBITMAP bitmap = api.LoadBitmapHandle();
+    std::cout << "icon handle: " << ImageSize(icon) << ", bitmap handle: " << ImageSize(bitmap) << '\n';
+    DestroyIcon(icon);
+    DeleteObject(bitmap);
 }
 
 } // namespace

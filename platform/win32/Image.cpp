@@ -59,8 +59,7 @@ platform::LoadedImage Scaled(const platform::LoadedImage& source, int width, int
     return image;
 }
 
-std::optional<platform::LoadedImage> Load(HINSTANCE instance, LPCSTR name, UINT type, int width,
-                                          int height) {
+std::optional<platform::LoadedImage> Load(HINSTANCE instance, LPCSTR name, UINT type, int width, int height) {
     const platform::ModuleResources* resources = platform::FindModuleResources(instance);
     if (resources == nullptr || !IS_INTRESOURCE(name)) {
         return std::nullopt;

@@ -14,12 +14,13 @@ struct StringResource {
     const char* text; // UTF-8 in the source; served as code page 932
 };
 
-// One string table of the version block, such as "041104b0" (language 0x0411, code page 0x04b0).
+// A value of the version block.
 struct VersionString {
-    const char* name; // ProductName, FileVersion, ...
+    const char* name;  // ProductName, FileVersion, ...
     const char* value; // UTF-8 in the source; served as code page 932
 };
 
+// One string table of the version block, such as "041104b0" (language 0x0411, code page 0x04b0).
 struct VersionStringTable {
     const char* block; // eight hexadecimal digits, language then code page
     const VersionString* strings;

@@ -32,7 +32,8 @@ const platform::StringResource kStrings[] = {
 const platform::VersionString kVersionStrings[] = {
     {"ProductName", "Ks7 Ferro Cortex-A9 Cyclone V CPU plug-in"},
     {"FileVersion", KS7_PROJECT_VERSION},
-    {"FileDescription", "CPU plug-in of the Ks7 Ferro configurator for the Cortex-A9 MPCore of the Cyclone V SoC"},
+    {"FileDescription",
+     "CPU plug-in of the Ks7 Ferro configurator for the Cortex-A9 MPCore of the Cyclone V SoC"},
     {"LegalCopyright", "Copyright (C) 2026 the Ks7FerCpuCycloneV maintainers"},
     {"SpecialBuild", "Debian 12 build over stand-ins of Windows and MFC"},
 };

@@ -68,6 +68,10 @@ TEST_F(LanguageStartTest, EnglishStartServesTheLanguageLibraryAndFinishGoesBackT
 
     EXPECT_EQ(GuardedString(IDS_INTC), "Interrupt Controller");
     EXPECT_EQ(GuardedString(IDS_SUCCEEDED), "Succeeded");
+    // Start-up had no description file to read: its error box was loaded under a guard begun while no handle
+    // was current, and such a guard leaves the plug-in's resource module current.
+    EXPECT_EQ(AfxGetResourceHandle(), english);
+    AfxSetResourceHandle(nullptr);
     // Outside a guard the library registered at start answers through MFC's chain.
     CString unguarded;
     EXPECT_TRUE(unguarded.LoadString(IDS_PTIMER));
