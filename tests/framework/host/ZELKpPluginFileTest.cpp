@@ -141,6 +141,11 @@ TEST_F(PluginFileTest, AFileThatCannotBeReadChangesNothingAndTellsWhere) {
         EXPECT_EQ(Fields(file), before) << c.path;
         EXPECT_EQ(file.m_path, good) << c.path;
     }
+    // No path at all reads as an empty one.
+    CZELKpPluginFileCpu file;
+    CString error;
+    EXPECT_FALSE(file.Load(nullptr, error));
+    EXPECT_EQ(error, "XMLException Error at file \"\", line 0, column 0\n   Message: Failed to open file");
 }
 
 TEST_F(PluginFileTest, SecondLoadKeepsTheFieldsTheSecondFileLacks) {
