@@ -94,15 +94,14 @@ LRESULT HostFrame::OnPluginMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case ZELKP_MSG_ADD_OBJECT:
     case ZELKP_MSG_REMOVE_OBJECT:
     case ZELKP_MSG_UPDATE_OBJECT: {
-        ObjectMessage object{message, wParam,
-                             describeObject ? describeObject(wParam, lParam) : std::string()};
+        ObjectMessage object{message, wParam, describeObject ? describeObject(wParam, lParam) : ObjectCopy()};
         if (trace != nullptr) {
             *trace << "host: " << ObjectVerb(message) << " object kind " << object.Kind();
             if (object.Kind() == ZELKP_OBJ_EXCEPTION) {
                 *trace << " core " << object.Core();
             }
-            if (!object.record.empty()) {
-                *trace << ": " << platform::Cp932ToUtf8(object.record);
+            if (!object.record.type.empty()) {
+                *trace << ": " << platform::Cp932ToUtf8(object.record.Text());
             }
             *trace << '\n';
         }

@@ -4,6 +4,7 @@
 
 #include "framework/host/ZELKpApi.h"
 #include "platform/host/HostAnswers.h"
+#include "platform/host/ObjectRecords.h"
 #include "platform/mfc/Wnd.h"
 
 #include <functional>
@@ -25,7 +26,7 @@ struct ObjectMessage {
     WPARAM wParam = 0;
     int Kind() const { return static_cast<int>(wParam & 0xFFFF); }
     int Core() const { return static_cast<int>((wParam >> 16) & 0xFFFF); }
-    std::string record; // the record as the host's describer read it during the message
+    ObjectCopy record; // the record as the host's describer read it during the message
 };
 
 struct ParamQuestion {
@@ -66,8 +67,9 @@ public:
 
     // Called for every message before the frame handles it; a test may call back into the plug-in here.
     std::function<void(UINT message, WPARAM wParam, LPARAM lParam)> onMessage;
-    // Reads an object record into text while the message is processed; without one, no record is kept.
-    std::function<std::string(WPARAM kind, LPARAM record)> describeObject;
+    // Copies an object record while the message is processed (CopyObjectRecord unless replaced); without
+    // one, no record is kept.
+    std::function<ObjectCopy(WPARAM kind, LPARAM record)> describeObject = CopyObjectRecord;
     // When set, every message is printed here as it arrives (UTF-8).
     std::ostream* trace = nullptr;
 

@@ -1,0 +1,29 @@
+// A device that a peripheral's driver registers with the kernel.
+#pragma once
+
+#include "model/kernel/ZELKKernelObjBase.h"
+
+#include <string>
+
+namespace Kernel::Ferro {
+
+class CZELKDev : public Kernel::CZELKKernelObjBase {
+public:
+    CZELKDev();
+    CZELKDev(const CZELKDev& other);
+    CZELKDev& operator=(const CZELKDev& other);
+    ~CZELKDev() override;
+
+    void Reset() override;
+    // name, externaluse, objname, then CFG_DEVID, CFG_CTRBLK, CFG_DEVHDR. A device has no attribute word,
+    // so the symbolic flag changes nothing.
+    void WriteXml(boost::property_tree::ptree& element, bool symbolic) const override;
+    bool ReadXml(const boost::property_tree::ptree& element, bool checkOnly) override;
+    virtual void Assign(const CZELKDev& other);
+
+    std::string id = "ID_DEV";        // attribute CFG_DEVID
+    std::string handler = "dev_func"; // CFG_DEVHDR: the device's handler function
+    std::string controlBlock;         // CFG_CTRBLK
+};
+
+} // namespace Kernel::Ferro

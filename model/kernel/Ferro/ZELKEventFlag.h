@@ -1,0 +1,32 @@
+// An event flag that a peripheral's driver needs.
+#pragma once
+
+#include "model/kernel/Ferro/KernelAttributes.h"
+#include "model/kernel/ZELKKernelObjBase.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Kernel::Ferro {
+
+class CZELKEventFlag : public Kernel::CZELKKernelObjBase {
+public:
+    CZELKEventFlag();
+    CZELKEventFlag(const CZELKEventFlag& other);
+    CZELKEventFlag& operator=(const CZELKEventFlag& other);
+    ~CZELKEventFlag() override;
+
+    void Reset() override;
+    // name, externaluse, objname, then CFG_FLGID, CFG_FLGATR, CFG_IFLGPTN; the pattern as "0x" and its
+    // hexadecimal digits.
+    void WriteXml(boost::property_tree::ptree& element, bool symbolic) const override;
+    // CFG_IFLGPTN is hexadecimal after "0x", else its leading decimal number.
+    bool ReadXml(const boost::property_tree::ptree& element, bool checkOnly) override;
+    virtual void Assign(const CZELKEventFlag& other);
+
+    std::string id = "ID_FLG";         // attribute CFG_FLGID
+    std::uint32_t attribute = TA_TFIFO; // CFG_FLGATR: bit 0 TA_TPRI, bit 1 TA_WMUL, bit 2 TA_CLR
+    std::uint32_t initialPattern = 0;  // CFG_IFLGPTN
+};
+
+} // namespace Kernel::Ferro

@@ -1,0 +1,59 @@
+#include "model/kernel/Ferro/ZELKExc.h"
+
+#include "model/kernel/XmlValues.h"
+
+namespace Kernel::Ferro {
+
+CZELKExc::CZELKExc() = default;
+
+CZELKExc::CZELKExc(std::uint32_t no, const std::string& type, const std::string& hdr)
+    : no(no), hdr(hdr), type(type) {}
+
+CZELKExc::CZELKExc(const CZELKExc& other) : CZELKKernelObjBase() {
+    Assign(other);
+}
+
+CZELKExc& CZELKExc::operator=(const CZELKExc& other) {
+    Assign(other);
+    return *this;
+}
+
+CZELKExc::~CZELKExc() = default;
+
+void CZELKExc::Reset() {
+    CZELKKernelObjBase::Reset();
+    no = 0;
+    atr = 0;
+    hdr.clear();
+    type.clear();
+}
+
+void CZELKExc::WriteXml(boost::property_tree::ptree& element, bool symbolic) const {
+    CZELKKernelObjBase::WriteXml(element, symbolic);
+    PutXmlUInt32(element, "<xmlattr>.no", no);
+    PutXmlUInt32(element, "<xmlattr>.atr", atr);
+    PutXmlText(element, "<xmlattr>.type", type);
+    PutXmlText(element, "<xmlattr>.hdr", hdr);
+}
+
+bool CZELKExc::ReadXml(const boost::property_tree::ptree& element, bool checkOnly) {
+    CZELKKernelObjBase::ReadXml(element, checkOnly);
+    if (checkOnly) {
+        return IsFree(element);
+    }
+    no = ReadXmlUInt32(element, "<xmlattr>.no", 0);
+    atr = ReadXmlUInt32(element, "<xmlattr>.atr", 0);
+    type = ReadXmlText(element, "<xmlattr>.type", "");
+    hdr = ReadXmlText(element, "<xmlattr>.hdr", "");
+    return true;
+}
+
+void CZELKExc::Assign(const CZELKExc& other) {
+    AssignBase(other);
+    no = other.no;
+    atr = other.atr;
+    hdr = other.hdr;
+    type = other.type;
+}
+
+} // namespace Kernel::Ferro

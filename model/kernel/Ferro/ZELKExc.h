@@ -1,0 +1,32 @@
+// One CPU exception of a processor core and the handler that the application attaches to it.
+#pragma once
+
+#include "model/kernel/ZELKKernelObjBase.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Kernel::Ferro {
+
+class CZELKExc : public Kernel::CZELKKernelObjBase {
+public:
+    CZELKExc();
+    // The base defaults with atr 0: how a core record makes its default exceptions.
+    CZELKExc(std::uint32_t no, const std::string& type, const std::string& hdr);
+    CZELKExc(const CZELKExc& other);
+    CZELKExc& operator=(const CZELKExc& other);
+    ~CZELKExc() override;
+
+    void Reset() override;
+    // The attributes name, externaluse, objname, no, atr, type, hdr; atr is always a number.
+    void WriteXml(boost::property_tree::ptree& element, bool symbolic) const override;
+    bool ReadXml(const boost::property_tree::ptree& element, bool checkOnly) override;
+    virtual void Assign(const CZELKExc& other);
+
+    std::uint32_t no = 0;  // attribute no: the exception number
+    std::uint32_t atr = 0; // attribute atr: carried through the file and to the host
+    std::string hdr;       // attribute hdr: the handler function; empty when there is none
+    std::string type;      // attribute type: the exception's type as shown to the user
+};
+
+} // namespace Kernel::Ferro

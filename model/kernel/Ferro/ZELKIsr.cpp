@@ -1,0 +1,75 @@
+#include "model/kernel/Ferro/ZELKIsr.h"
+
+#include "model/kernel/XmlValues.h"
+
+namespace Kernel::Ferro {
+
+CZELKIsr::CZELKIsr() = default;
+
+CZELKIsr::CZELKIsr(const CZELKIsr& other) : CZELKKernelObjBase() {
+    Assign(other);
+}
+
+CZELKIsr& CZELKIsr::operator=(const CZELKIsr& other) {
+    Assign(other);
+    return *this;
+}
+
+CZELKIsr::~CZELKIsr() = default;
+
+void CZELKIsr::Reset() {
+    CZELKKernelObjBase::Reset();
+    id = "ID_ISR";
+    attribute = TA_HLNG;
+    exinf.clear();
+    intNo = 0;
+    entry = "isr_func";
+    imask = 1;
+}
+
+void CZELKIsr::WriteXml(boost::property_tree::ptree& element, bool symbolic) const {
+    CZELKKernelObjBase::WriteXml(element, symbolic);
+    PutXmlText(element, "<xmlattr>.CFG_ISRID", id);
+    PutXmlUInt32(element, "CFG_ISRINTNO", intNo);
+    PutXmlText(element, "CFG_ISR", entry);
+    PutXmlText(element, "CFG_ISREXINF", exinf);
+    PutXmlUInt32(element, "CFG_ISRIMASK", imask);
+    if (symbolic) {
+        std::string text = (attribute & TA_ASM) != 0 ? "TA_ASM" : "TA_HLNG";
+        if ((attribute & TA_FPU) != 0) {
+            text += " | TA_FPU";
+        }
+        if ((attribute & TA_VPU) != 0) {
+            text += " | TA_VPU";
+        }
+        PutXmlText(element, "CFG_ISRATR", text);
+    } else {
+        PutXmlUInt32(element, "CFG_ISRATR", attribute);
+    }
+}
+
+bool CZELKIsr::ReadXml(const boost::property_tree::ptree& element, bool checkOnly) {
+    CZELKKernelObjBase::ReadXml(element, checkOnly);
+    if (checkOnly) {
+        return IsFree(element);
+    }
+    id = ReadXmlText(element, "<xmlattr>.CFG_ISRID", "ID_ISR");
+    attribute = ReadXmlUInt32(element, "CFG_ISRATR", TA_HLNG);
+    exinf = ReadXmlText(element, "CFG_ISREXINF", "");
+    intNo = ReadXmlUInt32(element, "CFG_ISRINTNO", 0);
+    entry = ReadXmlText(element, "CFG_ISR", "isr_func");
+    imask = ReadXmlUInt32(element, "CFG_ISRIMASK", 1);
+    return true;
+}
+
+void CZELKIsr::Assign(const CZELKIsr& other) {
+    AssignBase(other);
+    id = other.id;
+    attribute = other.attribute;
+    exinf = other.exinf;
+    intNo = other.intNo;
+    entry = other.entry;
+    imask = other.imask;
+}
+
+} // namespace Kernel::Ferro

@@ -1,0 +1,31 @@
+// A semaphore that a peripheral's driver needs.
+#pragma once
+
+#include "model/kernel/Ferro/KernelAttributes.h"
+#include "model/kernel/ZELKKernelObjBase.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Kernel::Ferro {
+
+class CZELKSemaphore : public Kernel::CZELKKernelObjBase {
+public:
+    CZELKSemaphore();
+    CZELKSemaphore(const CZELKSemaphore& other);
+    CZELKSemaphore& operator=(const CZELKSemaphore& other);
+    ~CZELKSemaphore() override;
+
+    void Reset() override;
+    // name, externaluse, objname, then CFG_SEMID, CFG_ISEMCNT, CFG_MAXSEM, CFG_SEMATR.
+    void WriteXml(boost::property_tree::ptree& element, bool symbolic) const override;
+    bool ReadXml(const boost::property_tree::ptree& element, bool checkOnly) override;
+    virtual void Assign(const CZELKSemaphore& other);
+
+    std::string id = "ID_SEM";     // attribute CFG_SEMID
+    std::uint32_t initialCount = 0; // CFG_ISEMCNT
+    std::uint32_t maxCount = 1;     // CFG_MAXSEM
+    std::uint32_t attribute = TA_TFIFO; // CFG_SEMATR: bit 0 TA_TPRI
+};
+
+} // namespace Kernel::Ferro
