@@ -1,6 +1,18 @@
 // Loads arbitrary bytes as a Quarn markup file, the way a chip's settings load their markup, and reads
 // what the tree holds. Loading must never crash, leak or hit undefined behaviour, whatever the bytes.
+#include "model/cpu/Ferro/ZELKCpuCortexA.h"
+#include "model/kernel/Ferro/ZELKDev.h"
+#include "model/kernel/Ferro/ZELKEventFlag.h"
+#include "model/kernel/Ferro/ZELKExc.h"
+#include "model/kernel/Ferro/ZELKIsr.h"
+#include "model/kernel/Ferro/ZELKMailbox.h"
+#include "model/kernel/Ferro/ZELKSemaphore.h"
+#include "model/kernel/Ferro/ZELKTask.h"
+#include "model/quarn/ZELKQuarnChipDual.h"
 #include "model/quarn/ZELKQuarnComboBox.h"
+#include "model/quarn/ZELKQuarnFerINTC.h"
+#include "model/quarn/ZELKQuarnFerPTimer.h"
+#include "model/quarn/ZELKQuarnMPCore.h"
 #include "model/quarn/ZELKQuarnSettings.h"
 #include "model/quarn/ZELKQuarnSpinBox.h"
 #include "platform/win32/MessageBox.h"
@@ -13,14 +25,32 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
 using namespace QUARN;
 
+// Reads and writes a kernel-object record in both modes and forms.
+template <typename Record>
+unsigned ExerciseRecord(const boost::property_tree::ptree& node) {
+    Record record;
+    unsigned sink = record.ReadXml(node, true) ? 1u : 0u;
+    record.ReadXml(node, false);
+    boost::property_tree::ptree numeric;
+    boost::property_tree::ptree symbolic;
+    record.WriteXml(numeric, false);
+    record.WriteXml(symbolic, true);
+    Record copy(record);
+    copy.ReadXml(symbolic, false);
+    return sink + static_cast<unsigned>(numeric.size() + symbolic.size() + copy.name.size());
+}
+
 // Reads every section of the root element through the element factory, so that whatever tags the input
-// holds anywhere below the root reach the element readers.
+// holds anywhere below the root reach the element readers; the children of every section also go to the
+// readers that the chip's settings choose by tag and name, kept apart from the plain tree.
 class FuzzSettings : public CZELKQuarnSettings {
 public:
     void ReadXml(const QuarnEntry& entry, CZELKQuarnElement* parent) override {
@@ -28,9 +58,90 @@ public:
         ReadChildren(entry);
         for (const QuarnEntry& section : entry.second) {
             ReadChildren(section);
+            for (const QuarnEntry& child : section.second) {
+                ReadSpecial(child);
+            }
         }
     }
+
+    void Clear() override {
+        special.clear();
+        CZELKQuarnSettings::Clear();
+    }
+
+    std::vector<std::unique_ptr<CZELKQuarnElement>> special;
+    unsigned records = 0;
+
+private:
+    void ReadSpecial(const QuarnEntry& child) {
+        const std::string& tag = child.first;
+        std::unique_ptr<CZELKQuarnElement> element;
+        if (tag == "chip") {
+            element = std::make_unique<CZELKQuarnChipDual>();
+        } else if (tag == "Category") {
+            const std::string name = child.second.get("<xmlattr>.name", "");
+            if (name == "MPCore") {
+                element = std::make_unique<CZELKQuarnMPCore>();
+            } else if (name == "INTC") {
+                element = std::make_unique<CZELKQuarnFerINTC>();
+            } else if (name == "PrivateTimer") {
+                element = std::make_unique<CZELKQuarnFerPTimer>();
+            }
+        } else if (tag == "Task") {
+            records += ExerciseRecord<Kernel::Ferro::CZELKTask>(child.second);
+        } else if (tag == "Semaphore") {
+            records += ExerciseRecord<Kernel::Ferro::CZELKSemaphore>(child.second);
+        } else if (tag == "EventFlag") {
+            records += ExerciseRecord<Kernel::Ferro::CZELKEventFlag>(child.second);
+        } else if (tag == "Mailbox") {
+            records += ExerciseRecord<Kernel::Ferro::CZELKMailbox>(child.second);
+        } else if (tag == "Isr") {
+            records += ExerciseRecord<Kernel::Ferro::CZELKIsr>(child.second);
+        } else if (tag == "Dev") {
+            records += ExerciseRecord<Kernel::Ferro::CZELKDev>(child.second);
+        } else if (tag == "Exception") {
+            records += ExerciseRecord<Kernel::Ferro::CZELKExc>(child.second);
+        }
+        if (!element) {
+            return;
+        }
+        // As the settings' reading: a structural fault ends it, and what was read stays.
+        try {
+            element->ReadXml(child, this);
+        } catch (const boost::property_tree::ptree_error&) {
+        }
+        special.push_back(std::move(element));
+    }
 };
+
+// Touches what source generation, the pages and the configs take from the chip, core and device classes.
+void WalkSpecial(CZELKQuarnElement& element, unsigned& sink) {
+    if (auto* chip = dynamic_cast<CZELKQuarnChipDual*>(&element)) {
+        chip->SetDefaultPeripherals();
+        sink +=
+            static_cast<unsigned>(chip->peripherals.size() + chip->FindTarget(chip->name).copyFiles.size());
+        for (const auto& core : chip->cores) {
+            sink += static_cast<unsigned>(chip->FindCore(core.name) - chip->cores.begin()) + core.flashSize;
+        }
+    } else if (auto* mpcore = dynamic_cast<CZELKQuarnMPCore*>(&element)) {
+        for (int i = 0; i < mpcore->coreCount && i < 64; ++i) {
+            CZELKQuarnCortexA* core = mpcore->GetCore(i);
+            if (core == nullptr) {
+                continue;
+            }
+            CPU::Ferro::CZELKCpuCortexA record(*core);
+            boost::property_tree::ptree written;
+            record.WriteXml(written, false);
+            CPU::Ferro::CZELKCpuCortexA read(*core);
+            read.ReadXml(written);
+            sink += static_cast<unsigned>(read.exceptions.size() + read.intNoStep + core->coreId);
+        }
+    } else if (auto* intc = dynamic_cast<CZELKQuarnFerINTC*>(&element)) {
+        sink += static_cast<unsigned>(intc->GetControlMap().Size() + intc->driver.operations.size());
+    } else if (auto* timer = dynamic_cast<CZELKQuarnFerPTimer*>(&element)) {
+        sink += static_cast<unsigned>(timer->GetControlMap().Size() + timer->FindTimerIsr().imask);
+    }
+}
 
 // Touches what the pages and records take from the tree.
 void Walk(CZELKQuarnElement& element, unsigned& sink) {
@@ -84,6 +195,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int round = 0; round < 2; ++round) {
         settings.Load(InputPath().c_str());
         Walk(settings, sink);
+        for (auto& element : settings.special) {
+            WalkSpecial(*element, sink);
+            Walk(*element, sink);
+        }
     }
     // Nothing to check about the values: only that reading them is sound.
     (void)sink;

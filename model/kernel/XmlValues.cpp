@@ -58,7 +58,8 @@ std::optional<std::uint32_t> ParseXmlUInt32(std::string_view text) {
     return static_cast<std::uint32_t>(value);
 }
 
-std::string ReadXmlText(const boost::property_tree::ptree& node, const std::string& path, const std::string& def) {
+std::string ReadXmlText(const boost::property_tree::ptree& node, const std::string& path,
+                        const std::string& def) {
     auto found = node.get_optional<std::string>(path);
     return found ? *found : def;
 }
@@ -68,12 +69,14 @@ bool ReadXmlBool(const boost::property_tree::ptree& node, const std::string& pat
     return found ? ParseXmlBool(*found).value_or(def) : def;
 }
 
-std::uint32_t ReadXmlUInt32(const boost::property_tree::ptree& node, const std::string& path, std::uint32_t def) {
+std::uint32_t ReadXmlUInt32(const boost::property_tree::ptree& node, const std::string& path,
+                            std::uint32_t def) {
     auto found = node.get_optional<std::string>(path);
     return found ? ParseXmlUInt32(*found).value_or(def) : def;
 }
 
-std::int32_t ReadXmlInt32(const boost::property_tree::ptree& node, const std::string& path, std::int32_t def) {
+std::int32_t ReadXmlInt32(const boost::property_tree::ptree& node, const std::string& path,
+                          std::int32_t def) {
     return QUARN::ReadMarkupInteger(node, path, def);
 }
 

@@ -19,9 +19,11 @@ std::optional<bool> ParseXmlBool(std::string_view text);
 std::optional<std::uint32_t> ParseXmlUInt32(std::string_view text);
 
 // The text at path, an empty one included; def only when the path is missing.
-std::string ReadXmlText(const boost::property_tree::ptree& node, const std::string& path, const std::string& def);
+std::string ReadXmlText(const boost::property_tree::ptree& node, const std::string& path,
+                        const std::string& def);
 bool ReadXmlBool(const boost::property_tree::ptree& node, const std::string& path, bool def);
-std::uint32_t ReadXmlUInt32(const boost::property_tree::ptree& node, const std::string& path, std::uint32_t def);
+std::uint32_t ReadXmlUInt32(const boost::property_tree::ptree& node, const std::string& path,
+                            std::uint32_t def);
 // The whole text a signed 32-bit decimal number, white space around allowed.
 std::int32_t ReadXmlInt32(const boost::property_tree::ptree& node, const std::string& path, std::int32_t def);
 

@@ -24,9 +24,9 @@ public:
     // CFG_LOWPOWER_SLEEP, looked up while the map is empty.
     CZELKQuarnUIContainer& GetControlMap();
 
-    std::string coreName;   // CoreName: the core's name in the chip and source generation
+    std::string coreName;    // CoreName: the core's name in the chip and source generation
     std::int32_t coreId = 0; // CoreID: 0 unless the whole text is a decimal number
-    std::string dir;        // Dir: the core's output subfolder
+    std::string dir;         // Dir: the core's output subfolder
     CZELKQuarnUIContainer controlMap;
 };
 

@@ -24,9 +24,9 @@ public:
     bool ReadXml(const boost::property_tree::ptree& element, bool checkOnly) override;
     virtual void Assign(const CZELKEventFlag& other);
 
-    std::string id = "ID_FLG";         // attribute CFG_FLGID
+    std::string id = "ID_FLG";          // attribute CFG_FLGID
     std::uint32_t attribute = TA_TFIFO; // CFG_FLGATR: bit 0 TA_TPRI, bit 1 TA_WMUL, bit 2 TA_CLR
-    std::uint32_t initialPattern = 0;  // CFG_IFLGPTN
+    std::uint32_t initialPattern = 0;   // CFG_IFLGPTN
 };
 
 } // namespace Kernel::Ferro

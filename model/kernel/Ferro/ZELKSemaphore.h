@@ -22,9 +22,9 @@ public:
     bool ReadXml(const boost::property_tree::ptree& element, bool checkOnly) override;
     virtual void Assign(const CZELKSemaphore& other);
 
-    std::string id = "ID_SEM";     // attribute CFG_SEMID
-    std::uint32_t initialCount = 0; // CFG_ISEMCNT
-    std::uint32_t maxCount = 1;     // CFG_MAXSEM
+    std::string id = "ID_SEM";          // attribute CFG_SEMID
+    std::uint32_t initialCount = 0;     // CFG_ISEMCNT
+    std::uint32_t maxCount = 1;         // CFG_MAXSEM
     std::uint32_t attribute = TA_TFIFO; // CFG_SEMATR: bit 0 TA_TPRI
 };
 

@@ -24,14 +24,14 @@ public:
     bool ReadXml(const boost::property_tree::ptree& element, bool checkOnly) override;
     virtual void Assign(const CZELKTask& other);
 
-    std::string id = "ID_TASK";     // attribute CFG_TSKID
-    std::string entry = "Task";     // CFG_TASK: the entry function
-    std::uint32_t priority = 1;     // CFG_ITSKPRI: initial priority
-    std::string exinf;              // CFG_TSKEXINF: extended information
-    std::int32_t language = 0;      // bit 0 of CFG_TSKATR: 1 TA_ASM, 0 TA_HLNG
+    std::string id = "ID_TASK";       // attribute CFG_TSKID
+    std::string entry = "Task";       // CFG_TASK: the entry function
+    std::uint32_t priority = 1;       // CFG_ITSKPRI: initial priority
+    std::string exinf;                // CFG_TSKEXINF: extended information
+    std::int32_t language = 0;        // bit 0 of CFG_TSKATR: 1 TA_ASM, 0 TA_HLNG
     std::uint32_t attribute = TA_ACT; // CFG_TSKATR: only TA_ACT, TA_USR, TA_DSP, TA_FPU and TA_VPU
-    std::uint32_t stackSize = 1024; // CFG_STKSZ: in bytes
-    bool extraFlag = false;         // copied, never written or read
+    std::uint32_t stackSize = 1024;   // CFG_STKSZ: in bytes
+    bool extraFlag = false;           // copied, never written or read
 };
 
 } // namespace Kernel::Ferro

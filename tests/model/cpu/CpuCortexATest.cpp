@@ -10,18 +10,20 @@
 
 namespace {
 
-using CPU::Ferro::CZELKCpuCortexA;
 using boost::property_tree::ptree;
+using CPU::Ferro::CZELKCpuCortexA;
 using testsupport::DumpTree;
 
 std::string Fields(const CZELKCpuCortexA& r) {
-    std::string text = "name=" + r.name + " markupName=" + r.markupName + " intNo=" + std::to_string(r.intNoMin) +
-                       ".." + std::to_string(r.intNoMax) + "/" + std::to_string(r.intNoStep) +
-                       " imask=" + std::to_string(r.imaskMin) + ".." + std::to_string(r.imaskMax) + "/" +
-                       std::to_string(r.imaskStep) + " sleep=" + (r.sleep ? "true" : "false") + " exceptions:";
+    std::string text = "name=" + r.name + " markupName=" + r.markupName +
+                       " intNo=" + std::to_string(r.intNoMin) + ".." + std::to_string(r.intNoMax) + "/" +
+                       std::to_string(r.intNoStep) + " imask=" + std::to_string(r.imaskMin) + ".." +
+                       std::to_string(r.imaskMax) + "/" + std::to_string(r.imaskStep) +
+                       " sleep=" + (r.sleep ? "true" : "false") + " exceptions:";
     for (const auto& e : r.exceptions) {
-        text += " [" + std::to_string(e.no) + " " + e.type + " atr=" + std::to_string(e.atr) + " hdr=" + e.hdr +
-                " name=" + e.name + " objname=" + e.objname + " ext=" + (e.externaluse ? "1" : "0") + "]";
+        text += " [" + std::to_string(e.no) + " " + e.type + " atr=" + std::to_string(e.atr) +
+                " hdr=" + e.hdr + " name=" + e.name + " objname=" + e.objname +
+                " ext=" + (e.externaluse ? "1" : "0") + "]";
     }
     return text;
 }
@@ -31,7 +33,8 @@ const std::string kDefaultExceptions =
     " [3 Prefetch abort atr=0 hdr= name= objname= ext=0] [4 Data abort atr=0 hdr= name= objname= ext=0]";
 
 void ReadCore(QUARN::CZELKQuarnCortexA& core, const std::string& children) {
-    auto tree = testsupport::ParseMarkup(R"(<Category name="Core1" CoreName="CPU1">)" + children + "</Category>");
+    auto tree =
+        testsupport::ParseMarkup(R"(<Category name="Core1" CoreName="CPU1">)" + children + "</Category>");
     core.ReadXml(tree.front(), nullptr);
 }
 
@@ -45,8 +48,9 @@ TEST(CpuCortexA, ResetValues) {
     record.sleep = true;
     record.exceptions.clear();
     record.Reset();
-    EXPECT_EQ(Fields(record), "name=kept markupName=Core0 intNo=0..127/1 imask=1..63/1 sleep=false exceptions:" +
-                                  kDefaultExceptions);
+    EXPECT_EQ(Fields(record),
+              "name=kept markupName=Core0 intNo=0..127/1 imask=1..63/1 sleep=false exceptions:" +
+                  kDefaultExceptions);
 }
 
 TEST(CpuCortexA, BuiltFromTheControlsOfAMarkupCore) {
@@ -131,7 +135,8 @@ TEST(CpuCortexA, ReadsTheCoreElement) {
          "markupName=Core0 intNo=16..1019/4 imask=1..63/1 sleep=false exceptions:"},
         {R"(<Core id="Core0"><exception no="1"/><Exceptions no="2"/><Exception no="7" hdr="h" name="n"/>)"
          R"(<Exception type="T" externaluse="true" objname="o" atr="3"/></Core>)",
-         "markupName=Core0 intNo=16..1019/4 imask=1..63/1 sleep=false exceptions: [7  atr=0 hdr=h name=n objname= "
+         "markupName=Core0 intNo=16..1019/4 imask=1..63/1 sleep=false exceptions: [7  atr=0 hdr=h name=n "
+         "objname= "
          "ext=0] [0 T atr=3 hdr= name= objname=o ext=1]"},
     };
     for (const Case& c : cases) {

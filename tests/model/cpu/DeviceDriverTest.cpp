@@ -59,8 +59,11 @@ TEST(DeviceDriver, ReadsDriverChildrenByExactTag) {
          {},
          {"d.c"}},
         {"texts arrive as the reader delivers them",
-         "<init>  dev   init  </init><ScriptFiles><file> my  script.lua </file></ScriptFiles>", "dev init",
-         {}, {"my script.lua"}, {}},
+         "<init>  dev   init  </init><ScriptFiles><file> my  script.lua </file></ScriptFiles>",
+         "dev init",
+         {},
+         {"my script.lua"},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,7 +90,8 @@ TEST(DeviceDriver, EveryReadingStartsEmptyAndCopiesStayIndependent) {
     EXPECT_TRUE(driver.scriptFiles.empty());
     EXPECT_EQ(driver.copyFiles, Texts{"c2"});
 
-    for (const CZELKDeviceDriver* copy : std::initializer_list<const CZELKDeviceDriver*>{&before, &assigned}) {
+    for (const CZELKDeviceDriver* copy :
+         std::initializer_list<const CZELKDeviceDriver*>{&before, &assigned}) {
         EXPECT_EQ(copy->init, "a");
         EXPECT_EQ(copy->operations, Texts{"o1"});
         EXPECT_EQ(copy->scriptFiles, Texts{"s1"});
@@ -101,8 +105,9 @@ TEST(DeviceDriver, EveryReadingStartsEmptyAndCopiesStayIndependent) {
 
 TEST(DeviceDriver, FileListAppendsWithoutEmptyingFirst) {
     Texts list{"kept"};
-    CPU::ReadFileList(list, testsupport::ParseMarkup("<CopyFiles><file>a</file><x>b</x><file>c</file></CopyFiles>")
-                                .get_child("CopyFiles"));
+    CPU::ReadFileList(list,
+                      testsupport::ParseMarkup("<CopyFiles><file>a</file><x>b</x><file>c</file></CopyFiles>")
+                          .get_child("CopyFiles"));
     EXPECT_EQ(list, (Texts{"kept", "a", "c"}));
 }
 

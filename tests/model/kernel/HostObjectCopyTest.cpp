@@ -50,9 +50,10 @@ TEST_F(HostObjectCopy, KeepsTheRecordAsItWasDuringTheMessage) {
     EXPECT_EQ(object.message, ZELKP_MSG_ADD_OBJECT);
     EXPECT_EQ(object.Kind(), ZELKP_OBJ_ISR);
     EXPECT_EQ(object.record.type, "isr");
-    EXPECT_EQ(object.record.Text(), "isr flagA=\"true\" flagB=\"true\" externaluse=\"true\" name=\"private timer\" "
-                                    "objname=\"\" id=\"ID_ISR_PTIM\" attribute=\"0\" exinf=\"\" intNo=\"29\" "
-                                    "entry=\"ptim_isr\" imask=\"16\"");
+    EXPECT_EQ(object.record.Text(),
+              "isr flagA=\"true\" flagB=\"true\" externaluse=\"true\" name=\"private timer\" "
+              "objname=\"\" id=\"ID_ISR_PTIM\" attribute=\"0\" exinf=\"\" intNo=\"29\" "
+              "entry=\"ptim_isr\" imask=\"16\"");
     ASSERT_NE(object.record.Field("imask"), nullptr);
     EXPECT_EQ(*object.record.Field("imask"), "16");
     EXPECT_EQ(object.record.Field("missing"), nullptr);

@@ -113,8 +113,8 @@ TEST(KernelObjectRecords, DefaultsResetAndReadingOfAnEmptyElement) {
          "id=ID_MBX attribute=0 maxPriority=1 extra=77"},
         {"isr", &Observe<CZELKIsr>, "id=ID_ISR attribute=0 exinf= intNo=0 entry=isr_func imask=1",
          "id=ID_ISR attribute=0 exinf= intNo=0 entry=isr_func imask=1"},
-        {"device", &Observe<CZELKDev>, "id=ID_DEV handler=dev_func controlBlock=",
-         "id=ID_DEV handler=dev_func controlBlock="},
+        {"device", &Observe<CZELKDev>,
+         "id=ID_DEV handler=dev_func controlBlock=", "id=ID_DEV handler=dev_func controlBlock="},
         {"exception", &Observe<CZELKExc>, "no=0 atr=0 hdr= type=", "no=0 atr=0 hdr= type="},
     };
     for (const Case& c : cases) {
@@ -351,7 +351,8 @@ TEST(KernelObjectRecords, DeviceAndExceptionWriteTheSameInBothForms) {
     device.controlBlock = "cb";
     CZELKExc exception(2, "SVC", "svc_handler");
     exception.atr = 5;
-    for (const Kernel::CZELKKernelObjBase* record : std::vector<const Kernel::CZELKKernelObjBase*>{&device, &exception}) {
+    for (const Kernel::CZELKKernelObjBase* record :
+         std::vector<const Kernel::CZELKKernelObjBase*>{&device, &exception}) {
         ptree numeric;
         ptree symbolic;
         record->WriteXml(numeric, false);
@@ -365,8 +366,8 @@ TEST(KernelObjectRecords, EventFlagPatternHexOrDecimal) {
         const char* text; // null: no CFG_IFLGPTN child
         std::uint32_t pattern;
     } cases[] = {
-        {"0x1F", 31}, {"0x1f", 31}, {"12", 12},    {"0X1F", 0},      {"0x", 0},
-        {"0x1G", 0},  {"12abc", 12}, {"", 0},       {nullptr, 0},     {"0xFFFFFFFF", 0xFFFFFFFFu},
+        {"0x1F", 31},       {"0x1f", 31},  {"12", 12}, {"0X1F", 0},  {"0x", 0},
+        {"0x1G", 0},        {"12abc", 12}, {"", 0},    {nullptr, 0}, {"0xFFFFFFFF", 0xFFFFFFFFu},
         {"0x100000000", 0}, {"abc", 0},
     };
     for (const Case& c : cases) {
@@ -421,16 +422,19 @@ TEST(KernelObjectRecords, KindsReadTheirKeysFromMarkup) {
     EXPECT_EQ(device.controlBlock, "");
 
     CZELKIsr isr;
-    isr.ReadXml(Element(R"(<Isr CFG_ISRID="ID_ISR_U"><CFG_ISRATR>193</CFG_ISRATR><CFG_ISREXINF>1</CFG_ISREXINF>)"
-                        R"(<CFG_ISRINTNO>194</CFG_ISRINTNO><CFG_ISR>u_isr</CFG_ISR><CFG_ISRIMASK>8</CFG_ISRIMASK>)"
-                        R"(<cfg_isrimask>9</cfg_isrimask></Isr>)"),
-                false);
-    EXPECT_EQ(Fields(isr), "flagA=true flagB=true externaluse=false name= objname= | id=ID_ISR_U attribute=193 "
-                           "exinf=1 intNo=194 entry=u_isr imask=8");
+    isr.ReadXml(
+        Element(R"(<Isr CFG_ISRID="ID_ISR_U"><CFG_ISRATR>193</CFG_ISRATR><CFG_ISREXINF>1</CFG_ISREXINF>)"
+                R"(<CFG_ISRINTNO>194</CFG_ISRINTNO><CFG_ISR>u_isr</CFG_ISR><CFG_ISRIMASK>8</CFG_ISRIMASK>)"
+                R"(<cfg_isrimask>9</cfg_isrimask></Isr>)"),
+        false);
+    EXPECT_EQ(Fields(isr),
+              "flagA=true flagB=true externaluse=false name= objname= | id=ID_ISR_U attribute=193 "
+              "exinf=1 intNo=194 entry=u_isr imask=8");
 
     CZELKExc exception;
     exception.ReadXml(Element(R"(<Exception no="3"/>)"), false);
-    EXPECT_EQ(Fields(exception), "flagA=true flagB=true externaluse=false name= objname= | no=3 atr=0 hdr= type=");
+    EXPECT_EQ(Fields(exception),
+              "flagA=true flagB=true externaluse=false name= objname= | no=3 atr=0 hdr= type=");
     exception.ReadXml(Element(R"(<Exception no="abc" atr="4294967296" type="SVC" hdr="h"/>)"), false);
     EXPECT_EQ(Fields(exception), "flagA=true flagB=true externaluse=false name= objname= | no=0 atr=0 hdr=h "
                                  "type=SVC");

@@ -42,8 +42,9 @@ inline std::string Fields(const Kernel::Ferro::CZELKMailbox& r) {
 }
 
 inline std::string Fields(const Kernel::Ferro::CZELKIsr& r) {
-    return BaseFields(r) + " | id=" + r.id + " attribute=" + std::to_string(r.attribute) + " exinf=" + r.exinf +
-           " intNo=" + std::to_string(r.intNo) + " entry=" + r.entry + " imask=" + std::to_string(r.imask);
+    return BaseFields(r) + " | id=" + r.id + " attribute=" + std::to_string(r.attribute) +
+           " exinf=" + r.exinf + " intNo=" + std::to_string(r.intNo) + " entry=" + r.entry +
+           " imask=" + std::to_string(r.imask);
 }
 
 inline std::string Fields(const Kernel::Ferro::CZELKDev& r) {
@@ -51,8 +52,8 @@ inline std::string Fields(const Kernel::Ferro::CZELKDev& r) {
 }
 
 inline std::string Fields(const Kernel::Ferro::CZELKExc& r) {
-    return BaseFields(r) + " | no=" + std::to_string(r.no) + " atr=" + std::to_string(r.atr) + " hdr=" + r.hdr +
-           " type=" + r.type;
+    return BaseFields(r) + " | no=" + std::to_string(r.no) + " atr=" + std::to_string(r.atr) +
+           " hdr=" + r.hdr + " type=" + r.type;
 }
 
 } // namespace testsupport

@@ -44,9 +44,10 @@ TEST(XmlValues, BooleansAreTrueFalseOneOrZero) {
         const char* text;
         std::optional<bool> value;
     } cases[] = {
-        {"true", true}, {"false", false}, {"1", true},           {"0", false},
-        {" true ", true}, {"TRUE", std::nullopt}, {"True", std::nullopt}, {"yes", std::nullopt},
-        {"2", std::nullopt}, {"", std::nullopt}, {"01", std::nullopt},
+        {"true", true},         {"false", false},      {"1", true},
+        {"0", false},           {" true ", true},      {"TRUE", std::nullopt},
+        {"True", std::nullopt}, {"yes", std::nullopt}, {"2", std::nullopt},
+        {"", std::nullopt},     {"01", std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseXmlBool(c.text), c.value) << '"' << c.text << '"';
@@ -54,8 +55,8 @@ TEST(XmlValues, BooleansAreTrueFalseOneOrZero) {
 }
 
 TEST(XmlValues, ReadingGivesTheDefaultForMissingOrUnconvertibleValues) {
-    auto tree = testsupport::ParseMarkup(
-        R"(<e a="" n="-1" b="yes" i=" -3 "><c>7</c><empty/></e>)").get_child("e");
+    auto tree =
+        testsupport::ParseMarkup(R"(<e a="" n="-1" b="yes" i=" -3 "><c>7</c><empty/></e>)").get_child("e");
     EXPECT_EQ(ReadXmlText(tree, "<xmlattr>.a", "def"), "") << "present but empty is not missing";
     EXPECT_EQ(ReadXmlText(tree, "<xmlattr>.missing", "def"), "def");
     EXPECT_EQ(ReadXmlText(tree, "empty", "def"), "");

@@ -92,18 +92,35 @@ TEST(ChipElement, HexOrDecimalNumbersOfRegionsAndLinkers) {
         const char* text; // null: attribute missing
         std::uint32_t value;
     } cases[] = {
-        {"0x40000000", 0x40000000u}, {"0x1F", 31},       {"0x1f", 31}, {"1M", 1},        {"0X10", 0},
-        {"0x", 0},                   {"0x1G", 0},         {"65536", 65536}, {" 5", 5},     {"12ab", 12},
-        {"", 0},                     {nullptr, 0},        {"abc", 0},   {"4294967295", 0xFFFFFFFFu},
-        {"4294967296", 0},           {"0xFFFFFFFF", 0xFFFFFFFFu}, {"0x100000000", 0}, {"-1", 0},
+        {"0x40000000", 0x40000000u},
+        {"0x1F", 31},
+        {"0x1f", 31},
+        {"1M", 1},
+        {"0X10", 0},
+        {"0x", 0},
+        {"0x1G", 0},
+        {"65536", 65536},
+        {" 5", 5},
+        {"12ab", 12},
+        {"", 0},
+        {nullptr, 0},
+        {"abc", 0},
+        {"4294967295", 0xFFFFFFFFu},
+        {"4294967296", 0},
+        {"0xFFFFFFFF", 0xFFFFFFFFu},
+        {"0x100000000", 0},
+        {"-1", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text != nullptr ? c.text : "(missing)");
         const std::string value = c.text != nullptr ? std::string("\"") + c.text + "\"" : "";
-        auto attribute = [&](const char* name) { return c.text != nullptr ? std::string(" ") + name + "=" + value : ""; };
+        auto attribute = [&](const char* name) {
+            return c.text != nullptr ? std::string(" ") + name + "=" + value : "";
+        };
         CZELKQuarnChipDual chip;
         Read(chip, R"(<Core name="CPU0"><flash)" + attribute("size") + R"( location="7"/><sram)" +
-                       attribute("location") + R"(/><linker target="ram")" + attribute("data_end") + "/></Core>");
+                       attribute("location") + R"(/><linker target="ram")" + attribute("data_end") +
+                       "/></Core>");
         ASSERT_EQ(chip.cores.size(), 1u);
         const CZELKQuarnChipDual::Core& core = chip.cores[0];
         EXPECT_EQ(core.flashSize, c.value);
@@ -153,7 +170,8 @@ TEST(ChipElement, CoresWithRegionsAndLinkers) {
     EXPECT_EQ(linker.codeStart + linker.codeEnd + linker.dataStart + linker.dataEnd, 0u);
     CZELKQuarnChipDual::Core reset = core;
     reset.Reset();
-    EXPECT_TRUE(reset.name.empty() && reset.linkers.empty() && reset.copyFiles.empty() && reset.scriptFiles.empty());
+    EXPECT_TRUE(reset.name.empty() && reset.linkers.empty() && reset.copyFiles.empty() &&
+                reset.scriptFiles.empty());
     EXPECT_EQ(reset.flashLocation + reset.flashSize + reset.sramLocation + reset.sramSize, 0u);
 }
 

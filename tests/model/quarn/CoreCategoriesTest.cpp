@@ -36,9 +36,9 @@ TEST(CoreCategories, CorePatternMatchesWholeNames) {
         const char* name;
         bool core;
     } cases[] = {
-        {"Core0", true},  {"Core12", true},   {"Core", true},     {" Core2 ", true}, {"\tCore1", true},
-        {"core0", false}, {"CORE0", false},   {"Core0a", false},  {"MyCore0", false}, {"Core 0", false},
-        {"", false},      {"Core-1", false},  {"Core0Core1", false},
+        {"Core0", true},  {"Core12", true},  {"Core", true},        {" Core2 ", true},  {"\tCore1", true},
+        {"core0", false}, {"CORE0", false},  {"Core0a", false},     {"MyCore0", false}, {"Core 0", false},
+        {"", false},      {"Core-1", false}, {"Core0Core1", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsCoreName(c.name), c.core) << '"' << c.name << '"';
@@ -143,7 +143,8 @@ TEST(CoreCategories, ControlMapOfACore) {
         std::vector<std::string> found;
     } cases[] = {
         {std::string(kIntNo) + kImask + kSleep, {"IDC_CHK_SLEEP", "IDC_ED_IMASK", "IDC_ED_INTNO"}},
-        {std::string(kIntNo) + R"(<Parameter symbol="CFG_IMASK"/>)" + kSleep, {"IDC_CHK_SLEEP", "IDC_ED_INTNO"}},
+        {std::string(kIntNo) + R"(<Parameter symbol="CFG_IMASK"/>)" + kSleep,
+         {"IDC_CHK_SLEEP", "IDC_ED_INTNO"}},
         {std::string(kImask), {"IDC_ED_IMASK"}},
         {R"(<Parameter symbol="CFG_INTNO"><TextBox name="IDC_ED_INTNO"/></Parameter>)", {"IDC_ED_INTNO"}},
         {"", {}},
@@ -181,7 +182,8 @@ TEST(CoreCategories, ControlMapOfACoreFillsOnceUnlessNothingWasFound) {
 TEST(CoreCategories, CategoryWithoutNameEndsTheReading) {
     auto mpcore = std::make_unique<CZELKQuarnMPCore>();
     EXPECT_THROW(Read(*mpcore, R"(<Category name="MPCore">
-        <Category name="Core0">)" + std::string(kIntNo) + R"(</Category>
+        <Category name="Core0">)" + std::string(kIntNo) +
+                                   R"(</Category>
         <Parameter symbol="CFG_BEFORE">1</Parameter>
         <Category CoreName="nameless"><Parameter symbol="CFG_INSIDE">2</Parameter></Category>
         <Category name="Core1"/>
@@ -189,8 +191,8 @@ TEST(CoreCategories, CategoryWithoutNameEndsTheReading) {
       </Category>)"),
                  boost::property_tree::ptree_error);
     EXPECT_EQ(mpcore->coreCount, 1);
-    EXPECT_EQ(testsupport::Dump(*mpcore),
-              "Category(MPCore){Parameter(CFG_BEFORE)=\"1\" Category(Core0){Parameter(CFG_INTNO){SpinBox(IDC_ED_INTNO)}}}");
+    EXPECT_EQ(testsupport::Dump(*mpcore), "Category(MPCore){Parameter(CFG_BEFORE)=\"1\" "
+                                          "Category(Core0){Parameter(CFG_INTNO){SpinBox(IDC_ED_INTNO)}}}");
     EXPECT_NE(mpcore->GetCore(0), nullptr);
 }
 

@@ -35,7 +35,7 @@ TEST(DeviceCategories, InterruptControllerKeepsTheLastDriverAndBuildsOtherChildr
       <Task CFG_TSKID="ID_T"/>
       <Driver><init>second</init><CopyFiles><file>gic.c</file></CopyFiles></Driver>
       <driver><init>third</init></driver>)" +
-                      kIntcControls + R"(
+                   kIntcControls + R"(
       <Parameter symbol="CFG_INTC_DIST_BASE">0xFFFED000</Parameter>
     </Category>)");
     EXPECT_EQ(intc.name, "INTC");
@@ -147,9 +147,13 @@ TEST(DeviceCategories, ControlMapsHoldTheRowsFound) {
             const Texts& expected;
             std::vector<std::pair<const char*, const char*>> rows;
         } maps[] = {
-            {intc.GetControlMap(), intc, c.intcFound,
+            {intc.GetControlMap(),
+             intc,
+             c.intcFound,
              {{"IDC_CHK_INTC_USE", "CFG_INTC_USE"}, {"IDC_ED_BITS", "CFG_INTC_PRI_BITS"}}},
-            {timer.GetControlMap(), timer, c.timerFound,
+            {timer.GetControlMap(),
+             timer,
+             c.timerFound,
              {{"IDC_CHK_PTIMER_USE", "CFG_TIM_USE"},
               {"IDC_ED_PTIMER_IMASK", "CFG_TIM_IPL"},
               {"IDC_ED_PTIMER_CLK", "CFG_TIM_CLK"}}},
@@ -200,7 +204,8 @@ TEST(DeviceCategories, ClearEmptiesTheMapBeforeTheChildren) {
     EXPECT_TRUE(intc.driver.init.empty());
     // Read again: the map fills from the new children, none of the old tree.
     Read(intc, R"(<Category name="INTC">)" + kIntcControls + "</Category>");
-    EXPECT_EQ(intc.GetControlMap().Find("IDC_ED_BITS"), FindGrandchild(&intc, "CFG_INTC_PRI_BITS", "IDC_ED_BITS"));
+    EXPECT_EQ(intc.GetControlMap().Find("IDC_ED_BITS"),
+              FindGrandchild(&intc, "CFG_INTC_PRI_BITS", "IDC_ED_BITS"));
 }
 
 } // namespace
