@@ -39,7 +39,7 @@ HostFrame::HostFrame() = default;
 
 HostFrame::~HostFrame() {
     if (IsWindow(m_hWnd)) {
-        DestroyWindow(m_hWnd);
+        ::DestroyWindow(m_hWnd);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/mfc/Extension.h"
 
 #include "platform/mfc/CString.h"
+#include "platform/win32/Dialog.h"
 #include "platform/win32/MessageBox.h"
 #include "platform/win32/Module.h"
 #include "platform/win32/ResourceLoad.h"
@@ -75,11 +76,24 @@ BOOL AfxFreeLibrary(HINSTANCE module) {
 
 namespace {
 
-HINSTANCE FindInLibraries(UINT id, BOOL system) {
+bool HoldsResource(HINSTANCE module, LPCSTR name, LPCSTR type) {
+    if (module == nullptr || !IS_INTRESOURCE(name)) {
+        return false;
+    }
+    UINT id = platform::ResourceNumber(name);
+    if (type == RT_STRING) {
+        return platform::FindString(module, id) != nullptr;
+    }
+    if (type == RT_DIALOG) {
+        return platform::FindDialogTemplate(module, id) != nullptr;
+    }
+    return false;
+}
+
+HINSTANCE FindInLibraries(LPCSTR name, LPCSTR type, BOOL system) {
     for (CDynLinkLibrary* library = AfxGetModuleState()->m_libraryList; library != nullptr;
          library = library->m_pNextDLL) {
-        if ((library->m_bSystem != FALSE) == (system != FALSE) && library->m_hResource != nullptr &&
-            platform::FindString(library->m_hResource, id) != nullptr) {
+        if ((library->m_bSystem != FALSE) == (system != FALSE) && HoldsResource(library->m_hResource, name, type)) {
             return library->m_hResource;
         }
     }
@@ -88,18 +102,22 @@ HINSTANCE FindInLibraries(UINT id, BOOL system) {
 
 } // namespace
 
-HINSTANCE AfxFindStringResourceHandle(UINT id) {
+HINSTANCE AfxFindResourceHandle(LPCSTR name, LPCSTR type) {
     HINSTANCE current = AfxGetResourceHandle();
-    if (platform::FindString(current, id) != nullptr) {
+    if (HoldsResource(current, name, type)) {
         return current;
     }
     // The application's extension libraries come before MFC's own.
     for (BOOL system : {FALSE, TRUE}) {
-        if (HINSTANCE found = FindInLibraries(id, system)) {
+        if (HINSTANCE found = FindInLibraries(name, type, system)) {
             return found;
         }
     }
     return current;
+}
+
+HINSTANCE AfxFindStringResourceHandle(UINT id) {
+    return AfxFindResourceHandle(MAKEINTRESOURCEA(id), RT_STRING);
 }
 
 int AfxLoadString(UINT id, char* buffer, UINT bufferSize) {

@@ -48,9 +48,10 @@ void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state, BOOL all = FALSE);
 HINSTANCE AfxLoadLibrary(LPCSTR fileName);
 BOOL AfxFreeLibrary(HINSTANCE module);
 
-// The module whose string table holds id: the current resource handle first, then the registered
-// extension libraries in chain order (those not marked system before the system ones); the current
-// resource handle when none has it.
+// The module that holds the resource (a numbered name of type RT_DIALOG or RT_STRING): the current resource
+// handle first, then the registered extension libraries in chain order (those not marked system before the
+// system ones); the current resource handle when none has it.
+HINSTANCE AfxFindResourceHandle(LPCSTR name, LPCSTR type);
 HINSTANCE AfxFindStringResourceHandle(UINT id);
 int AfxLoadString(UINT id, char* buffer, UINT bufferSize);
 

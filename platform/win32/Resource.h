@@ -9,6 +9,11 @@
 
 namespace platform {
 
+// The number of a resource named by an integer id (MAKEINTRESOURCEA).
+inline UINT ResourceNumber(LPCSTR name) {
+    return static_cast<UINT>(reinterpret_cast<UINT_PTR>(name));
+}
+
 struct StringResource {
     UINT id;
     const char* text; // UTF-8 in the source; served as code page 932
@@ -44,6 +49,34 @@ struct ImageResource {
     std::size_t colorCount;
 };
 
+// One control of a dialog template; rectangles are in dialog units.
+struct DialogControl {
+    const char* className; // "Button", "Edit", "Static", "ComboBox", "msctls_updown32", "SysListView32" ...
+    int id;                // -1 for a control that is never addressed
+    const char* text;      // UTF-8 in the source, code page 932 in the window; NULL for none
+    int x;
+    int y;
+    int cx;
+    int cy;
+    DWORD style; // WS_CHILD is implied; WS_VISIBLE is not
+    DWORD exStyle = 0;
+};
+
+struct DialogTemplate {
+    UINT id;
+    DWORD style;
+    DWORD exStyle;
+    int x;
+    int y;
+    int cx;
+    int cy;
+    const char* fontName; // NULL for the system font
+    WORD pointSize;
+    const char* caption;           // UTF-8, NULL for none
+    const DialogControl* controls; // in template order, which is the tab order
+    std::size_t controlCount;
+};
+
 // Members added later have defaults, so a table that names only its strings stays valid.
 struct ModuleResources {
     const StringResource* strings;
@@ -53,6 +86,8 @@ struct ModuleResources {
     std::size_t versionTableCount = 0;
     const ImageResource* images = nullptr;
     std::size_t imageCount = 0;
+    const DialogTemplate* dialogs = nullptr;
+    std::size_t dialogCount = 0;
 };
 
 } // namespace platform

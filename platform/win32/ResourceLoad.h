@@ -13,6 +13,8 @@ inline LPCSTR MAKEINTRESOURCEA(UINT id) {
 inline bool IS_INTRESOURCE(LPCSTR name) {
     return (reinterpret_cast<ULONG_PTR>(name) >> 16) == 0;
 }
+#define RT_DIALOG MAKEINTRESOURCEA(5)
+#define RT_STRING MAKEINTRESOURCEA(6)
 
 // Copies at most bufferMax - 1 characters of the string and a terminating zero; the result is the number
 // of characters copied, 0 when the module has no such string.

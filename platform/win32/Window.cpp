@@ -1,35 +1,22 @@
 #include "platform/win32/Window.h"
 
+#include "platform/win32/WindowRegistry.h"
+
 #include <algorithm>
-#include <map>
-#include <memory>
-#include <string>
-#include <vector>
+#include <cctype>
+#include <cstring>
 
 namespace {
 
-struct WindowClass {
-    WNDPROC procedure = nullptr;
-};
-
-struct Window {
-    HWND handle = nullptr;
-    std::string className;
-    std::string text;
-    WNDPROC procedure = nullptr;
-    HWND parent = nullptr;
-    std::vector<HWND> children;
-    DWORD style = 0;
-    DWORD exStyle = 0;
-    LONG_PTR id = 0;
-    LONG_PTR userData = 0;
-    bool destroying = false;
-};
+using platform::detail::WindowClassRecord;
+using platform::detail::WindowRecord;
 
 struct Registry {
-    std::map<std::string, WindowClass> classes;
-    std::map<HWND, std::unique_ptr<Window>> windows;
+    std::map<std::string, std::unique_ptr<WindowClassRecord>> classes; // by upper-case name
+    std::map<HWND, std::unique_ptr<WindowRecord>> windows;
     UINT_PTR nextHandle = 0x10010;
+    platform::WindowCreatedHook created = nullptr;
+    platform::WindowGoneHook gone = nullptr;
 };
 
 Registry& TheRegistry() {
@@ -37,14 +24,28 @@ Registry& TheRegistry() {
     return registry;
 }
 
-Window* Find(HWND handle) {
-    auto& windows = TheRegistry().windows;
-    auto found = windows.find(handle);
-    return found == windows.end() ? nullptr : found->second.get();
+// Class names, property names and registered message names compare without regard to letter case.
+std::string Folded(const char* name) {
+    std::string folded = name != nullptr ? name : "";
+    for (char& ch : folded) {
+        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    }
+    return folded;
+}
+
+const WindowClassRecord* FindClass(const char* name) {
+    platform::detail::EnsureSystemClasses();
+    auto& classes = TheRegistry().classes;
+    auto found = classes.find(Folded(name));
+    return found == classes.end() ? nullptr : found->second.get();
+}
+
+void Unlink(std::vector<HWND>& list, HWND handle) {
+    list.erase(std::remove(list.begin(), list.end(), handle), list.end());
 }
 
 void DestroyTree(HWND handle) {
-    Window* window = Find(handle);
+    WindowRecord* window = platform::detail::FindWindowRecord(handle);
     if (window == nullptr || window->destroying) {
         return;
     }
@@ -52,76 +53,180 @@ void DestroyTree(HWND handle) {
     SendMessageA(handle, WM_DESTROY, 0, 0);
     // The children list may change while the children go; take one at a time.
     while (true) {
-        window = Find(handle);
+        window = platform::detail::FindWindowRecord(handle);
         if (window == nullptr || window->children.empty()) {
             break;
         }
         HWND child = window->children.front();
         DestroyTree(child);
-        window = Find(handle);
+        window = platform::detail::FindWindowRecord(handle);
         if (window != nullptr) {
-            auto& children = window->children;
-            children.erase(std::remove(children.begin(), children.end(), child), children.end());
+            Unlink(window->children, child);
         }
     }
     SendMessageA(handle, WM_NCDESTROY, 0, 0);
-    window = Find(handle);
+    window = platform::detail::FindWindowRecord(handle);
     if (window == nullptr) {
         return;
     }
-    if (Window* parent = Find(window->parent)) {
-        auto& siblings = parent->children;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), handle), siblings.end());
+    if (WindowRecord* parent = platform::detail::FindWindowRecord(window->parent)) {
+        Unlink(parent->children, handle);
     }
     TheRegistry().windows.erase(handle);
+    platform::detail::DropPostedMessages(handle);
+    if (platform::WindowGoneHook gone = TheRegistry().gone) {
+        gone(handle);
+    }
+}
+
+LONG_PTR* ExtraSlot(WindowRecord& window, int index) {
+    if (index < 0 || index % static_cast<int>(sizeof(LONG_PTR)) != 0) {
+        return nullptr;
+    }
+    auto slot = static_cast<std::size_t>(index) / sizeof(LONG_PTR);
+    return slot < window.extra.size() ? &window.extra[slot] : nullptr;
+}
+
+LONG_PTR ChangeStyle(HWND handle, int index, DWORD value) {
+    WindowRecord* window = platform::detail::FindWindowRecord(handle);
+    DWORD& field = index == GWL_STYLE ? window->style : window->exStyle;
+    STYLESTRUCT change{field, value};
+    SendMessageA(handle, WM_STYLECHANGING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&change));
+    window = platform::detail::FindWindowRecord(handle);
+    if (window == nullptr) {
+        return 0;
+    }
+    DWORD& current = index == GWL_STYLE ? window->style : window->exStyle;
+    DWORD previous = current;
+    current = change.styleNew;
+    change.styleOld = previous;
+    SendMessageA(handle, WM_STYLECHANGED, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&change));
+    return static_cast<LONG_PTR>(previous);
 }
 
 } // namespace
+
+namespace platform::detail {
+
+WindowRecord* FindWindowRecord(HWND handle) {
+    auto& windows = TheRegistry().windows;
+    auto found = windows.find(handle);
+    return found == windows.end() ? nullptr : found->second.get();
+}
+
+} // namespace platform::detail
+
+namespace platform {
+
+void SetWindowHooks(WindowCreatedHook created, WindowGoneHook gone) {
+    TheRegistry().created = created;
+    TheRegistry().gone = gone;
+}
+
+} // namespace platform
 
 ATOM RegisterClassA(const WNDCLASSA* windowClass) {
     if (windowClass == nullptr || windowClass->lpszClassName == nullptr) {
         return 0;
     }
     auto& classes = TheRegistry().classes;
-    auto [entry, inserted] = classes.try_emplace(windowClass->lpszClassName);
+    auto [entry, inserted] = classes.try_emplace(Folded(windowClass->lpszClassName));
     if (!inserted) {
         return 0;
     }
-    entry->second.procedure = windowClass->lpfnWndProc;
+    entry->second = std::make_unique<WindowClassRecord>();
+    entry->second->name = windowClass->lpszClassName;
+    entry->second->procedure = windowClass->lpfnWndProc;
+    entry->second->extraBytes = std::max(windowClass->cbWndExtra, 0);
+    entry->second->style = windowClass->style;
+    entry->second->instance = windowClass->hInstance;
     return static_cast<ATOM>(classes.size());
 }
 
 BOOL UnregisterClassA(LPCSTR className, HINSTANCE) {
-    return className != nullptr && TheRegistry().classes.erase(className) > 0 ? TRUE : FALSE;
+    if (className == nullptr) {
+        return FALSE;
+    }
+    Registry& registry = TheRegistry();
+    auto found = registry.classes.find(Folded(className));
+    if (found == registry.classes.end()) {
+        return FALSE;
+    }
+    for (const auto& [handle, window] : registry.windows) {
+        if (window->windowClass == found->second.get()) {
+            return FALSE; // windows of the class still exist
+        }
+    }
+    registry.classes.erase(found);
+    return TRUE;
+}
+
+BOOL GetClassInfoA(HINSTANCE, LPCSTR className, WNDCLASSA* windowClass) {
+    const WindowClassRecord* found = FindClass(className);
+    if (found == nullptr || windowClass == nullptr) {
+        return FALSE;
+    }
+    *windowClass = WNDCLASSA{};
+    windowClass->style = found->style;
+    windowClass->lpfnWndProc = found->procedure;
+    windowClass->cbWndExtra = found->extraBytes;
+    windowClass->hInstance = found->instance;
+    windowClass->lpszClassName = found->name.c_str();
+    return TRUE;
+}
+
+int GetClassNameA(HWND handle, LPSTR buffer, int bufferMax) {
+    WindowRecord* window = platform::detail::FindWindowRecord(handle);
+    if (window == nullptr || buffer == nullptr || bufferMax <= 0) {
+        return 0;
+    }
+    const std::string& name = window->windowClass->name;
+    std::size_t length = std::min(name.size(), static_cast<std::size_t>(bufferMax - 1));
+    std::memcpy(buffer, name.data(), length);
+    buffer[length] = '\0';
+    return static_cast<int>(length);
 }
 
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
                      int height, HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param) {
     Registry& registry = TheRegistry();
-    if (className == nullptr) {
+    const WindowClassRecord* windowClass = className != nullptr ? FindClass(className) : nullptr;
+    if (windowClass == nullptr) {
         return nullptr;
     }
-    auto windowClass = registry.classes.find(className);
-    if (windowClass == registry.classes.end()) {
+    bool child = (style & WS_CHILD) != 0;
+    if ((parent != nullptr || child) && platform::detail::FindWindowRecord(parent) == nullptr) {
         return nullptr;
     }
-    if (parent != nullptr && Find(parent) == nullptr) {
-        return nullptr;
-    }
-    auto window = std::make_unique<Window>();
+    auto window = std::make_unique<WindowRecord>();
     HWND handle = reinterpret_cast<HWND>(registry.nextHandle);
     registry.nextHandle += 4;
     window->handle = handle;
-    window->className = className;
+    window->windowClass = windowClass;
     window->text = windowName != nullptr ? windowName : "";
-    window->procedure = windowClass->second.procedure;
-    window->parent = parent;
+    window->procedure = windowClass->procedure;
     window->style = style;
     window->exStyle = exStyle;
-    window->id = (style & WS_CHILD) != 0 ? reinterpret_cast<LONG_PTR>(menuOrId) : 0;
+    window->instance = instance;
+    window->id = child ? reinterpret_cast<LONG_PTR>(menuOrId) : 0;
+    auto coordinate = [](int value) { return value == CW_USEDEFAULT ? 0 : value; };
+    window->rect = RECT{coordinate(x), coordinate(y), coordinate(x) + std::max(coordinate(width), 0),
+                        coordinate(y) + std::max(coordinate(height), 0)};
+    window->extra.assign((static_cast<std::size_t>(windowClass->extraBytes) + sizeof(LONG_PTR) - 1) /
+                             sizeof(LONG_PTR),
+                         0);
+    if (child) {
+        window->parent = parent;
+    } else if (parent != nullptr) {
+        // A window named as owner that is itself a child hands the ownership to its top-level window.
+        window->owner = GetAncestor(parent, GA_ROOT);
+    }
     registry.windows.emplace(handle, std::move(window));
-    if (Window* parentWindow = Find(parent)) {
-        parentWindow->children.push_back(handle);
+    if (child) {
+        platform::detail::FindWindowRecord(parent)->children.push_back(handle);
+    }
+    if (registry.created != nullptr) {
+        registry.created(handle);
     }
 
     CREATESTRUCTA create{
@@ -135,25 +240,32 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     return IsWindow(handle) ? handle : nullptr;
 }
 
-BOOL DestroyWindow(HWND window) {
-    if (Find(window) == nullptr) {
+BOOL DestroyWindow(HWND handle) {
+    WindowRecord* window = platform::detail::FindWindowRecord(handle);
+    if (window == nullptr || window->destroying) {
         return FALSE;
     }
-    DestroyTree(window);
+    platform::detail::RemoveFocusFrom(handle);
+    // Owned windows go before their owner.
+    std::vector<HWND> owned;
+    for (const auto& [other, record] : TheRegistry().windows) {
+        if (record->owner == handle) {
+            owned.push_back(other);
+        }
+    }
+    for (HWND other : owned) {
+        DestroyWindow(other);
+    }
+    DestroyTree(handle);
     return TRUE;
 }
 
-BOOL IsWindow(HWND window) {
-    return window != nullptr && Find(window) != nullptr ? TRUE : FALSE;
-}
-
-HWND GetParent(HWND handle) {
-    Window* window = Find(handle);
-    return window != nullptr ? window->parent : nullptr;
+BOOL IsWindow(HWND handle) {
+    return handle != nullptr && platform::detail::FindWindowRecord(handle) != nullptr ? TRUE : FALSE;
 }
 
 LRESULT SendMessageA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
-    Window* window = Find(handle);
+    WindowRecord* window = platform::detail::FindWindowRecord(handle);
     if (window == nullptr) {
         return 0;
     }
@@ -168,77 +280,59 @@ LRESULT CallWindowProcA(WNDPROC procedure, HWND window, UINT message, WPARAM wPa
 }
 
 LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
-    Window* window = Find(handle);
+    WindowRecord* window = platform::detail::FindWindowRecord(handle);
     switch (message) {
     case WM_NCCREATE:
         return TRUE;
     case WM_SETTEXT:
-        if (window == nullptr) {
-            return FALSE;
+        if (window != nullptr) {
+            window->text = lParam != 0 ? reinterpret_cast<const char*>(lParam) : "";
         }
-        window->text = lParam != 0 ? reinterpret_cast<LPCSTR>(lParam) : "";
         return TRUE;
     case WM_GETTEXT: {
-        auto* buffer = reinterpret_cast<LPSTR>(lParam);
+        auto* buffer = reinterpret_cast<char*>(lParam);
         if (window == nullptr || buffer == nullptr || wParam == 0) {
             return 0;
         }
-        std::size_t copied = std::min<std::size_t>(window->text.size(), wParam - 1);
-        std::copy_n(window->text.data(), copied, buffer);
-        buffer[copied] = '\0';
-        return static_cast<LRESULT>(copied);
+        std::size_t length = std::min(window->text.size(), static_cast<std::size_t>(wParam - 1));
+        std::memcpy(buffer, window->text.data(), length);
+        buffer[length] = '\0';
+        return static_cast<LRESULT>(length);
     }
     case WM_GETTEXTLENGTH:
         return window != nullptr ? static_cast<LRESULT>(window->text.size()) : 0;
+    case WM_CLOSE:
+        DestroyWindow(handle);
+        return 0;
+    case WM_WINDOWPOSCHANGED: {
+        const auto* position = reinterpret_cast<const WINDOWPOS*>(lParam);
+        if (position != nullptr && (position->flags & SWP_NOMOVE) == 0) {
+            SendMessageA(handle, WM_MOVE, 0,
+                         MAKELPARAM(static_cast<WORD>(position->x), static_cast<WORD>(position->y)));
+        }
+        if (position != nullptr && (position->flags & SWP_NOSIZE) == 0) {
+            SendMessageA(handle, WM_SIZE, 0,
+                         MAKELPARAM(static_cast<WORD>(position->cx), static_cast<WORD>(position->cy)));
+        }
+        return 0;
+    }
     default:
         return 0;
     }
 }
 
-BOOL EnableWindow(HWND handle, BOOL enable) {
-    Window* window = Find(handle);
-    if (window == nullptr) {
-        return FALSE;
-    }
-    bool wasDisabled = (window->style & WS_DISABLED) != 0;
-    if (wasDisabled == (enable == FALSE)) {
-        return wasDisabled ? TRUE : FALSE;
-    }
-    window->style = enable != FALSE ? window->style & ~WS_DISABLED : window->style | WS_DISABLED;
-    SendMessageA(handle, WM_ENABLE, enable != FALSE ? TRUE : FALSE, 0);
-    return wasDisabled ? TRUE : FALSE;
-}
-
-BOOL IsWindowEnabled(HWND handle) {
-    Window* window = Find(handle);
-    return window != nullptr && (window->style & WS_DISABLED) == 0 ? TRUE : FALSE;
-}
-
-BOOL SetWindowTextA(HWND window, LPCSTR text) {
-    return SendMessageA(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text)) != 0 ? TRUE : FALSE;
-}
-
-int GetWindowTextA(HWND window, LPSTR buffer, int bufferSize) {
-    if (buffer == nullptr || bufferSize <= 0) {
-        return 0;
-    }
-    buffer[0] = '\0';
-    return static_cast<int>(
-        SendMessageA(window, WM_GETTEXT, static_cast<WPARAM>(bufferSize), reinterpret_cast<LPARAM>(buffer)));
-}
-
-int GetWindowTextLengthA(HWND window) {
-    return static_cast<int>(SendMessageA(window, WM_GETTEXTLENGTH, 0, 0));
-}
-
 LONG_PTR GetWindowLongPtrA(HWND handle, int index) {
-    Window* window = Find(handle);
+    WindowRecord* window = platform::detail::FindWindowRecord(handle);
     if (window == nullptr) {
         return 0;
     }
     switch (index) {
     case GWLP_WNDPROC:
         return reinterpret_cast<LONG_PTR>(window->procedure);
+    case GWLP_HINSTANCE:
+        return reinterpret_cast<LONG_PTR>(window->instance);
+    case GWLP_HWNDPARENT:
+        return reinterpret_cast<LONG_PTR>(window->parent != nullptr ? window->parent : window->owner);
     case GWLP_USERDATA:
         return window->userData;
     case GWL_STYLE:
@@ -247,13 +341,15 @@ LONG_PTR GetWindowLongPtrA(HWND handle, int index) {
         return static_cast<LONG_PTR>(window->exStyle);
     case GWLP_ID:
         return window->id;
-    default:
-        return 0;
+    default: {
+        LONG_PTR* slot = ExtraSlot(*window, index);
+        return slot != nullptr ? *slot : 0;
+    }
     }
 }
 
 LONG_PTR SetWindowLongPtrA(HWND handle, int index, LONG_PTR value) {
-    Window* window = Find(handle);
+    WindowRecord* window = platform::detail::FindWindowRecord(handle);
     if (window == nullptr) {
         return 0;
     }
@@ -266,16 +362,72 @@ LONG_PTR SetWindowLongPtrA(HWND handle, int index, LONG_PTR value) {
         window->userData = value;
         break;
     case GWL_STYLE:
-        window->style = static_cast<DWORD>(value);
-        break;
     case GWL_EXSTYLE:
-        window->exStyle = static_cast<DWORD>(value);
-        break;
+        return ChangeStyle(handle, index, static_cast<DWORD>(value));
     case GWLP_ID:
         window->id = value;
         break;
-    default:
-        return 0;
+    default: {
+        LONG_PTR* slot = ExtraSlot(*window, index);
+        if (slot == nullptr) {
+            return 0;
+        }
+        *slot = value;
+        break;
+    }
     }
     return previous;
+}
+
+LONG GetWindowLongA(HWND window, int index) {
+    return static_cast<LONG>(GetWindowLongPtrA(window, index));
+}
+
+LONG SetWindowLongA(HWND window, int index, LONG value) {
+    LONG_PTR wide = index == GWL_STYLE || index == GWL_EXSTYLE
+                        ? static_cast<LONG_PTR>(static_cast<DWORD>(value))
+                        : static_cast<LONG_PTR>(value);
+    return static_cast<LONG>(SetWindowLongPtrA(window, index, wide));
+}
+
+BOOL SetPropA(HWND handle, LPCSTR name, HANDLE data) {
+    WindowRecord* window = platform::detail::FindWindowRecord(handle);
+    if (window == nullptr || name == nullptr) {
+        return FALSE;
+    }
+    window->properties[Folded(name)] = data;
+    return TRUE;
+}
+
+HANDLE GetPropA(HWND handle, LPCSTR name) {
+    WindowRecord* window = platform::detail::FindWindowRecord(handle);
+    if (window == nullptr || name == nullptr) {
+        return nullptr;
+    }
+    auto found = window->properties.find(Folded(name));
+    return found == window->properties.end() ? nullptr : found->second;
+}
+
+HANDLE RemovePropA(HWND handle, LPCSTR name) {
+    WindowRecord* window = platform::detail::FindWindowRecord(handle);
+    if (window == nullptr || name == nullptr) {
+        return nullptr;
+    }
+    auto found = window->properties.find(Folded(name));
+    if (found == window->properties.end()) {
+        return nullptr;
+    }
+    HANDLE data = found->second;
+    window->properties.erase(found);
+    return data;
+}
+
+UINT RegisterWindowMessageA(LPCSTR name) {
+    static std::map<std::string, UINT> registered;
+    if (name == nullptr || name[0] == '\0') {
+        return 0;
+    }
+    auto [entry, inserted] =
+        registered.try_emplace(Folded(name), static_cast<UINT>(0xC000 + registered.size()));
+    return entry->second;
 }

@@ -1,0 +1,325 @@
+#include "platform/win32/UpDown.h"
+
+#include "platform/win32/ControlSupport.h"
+#include "platform/win32/Focus.h"
+#include "platform/win32/Keyboard.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using platform::detail::StateOf;
+
+constexpr const char* kBuddyOf = "Ks7UpDownOfBuddy";
+
+struct UpDownState {
+    // The control's own default range runs the wrong way round: up counts down to 0.
+    int lower = 100;
+    int upper = 0;
+    int position = 0;
+    int base = 10;
+    std::vector<UDACCEL> accels{{0, 1}, {2, 5}, {5, 20}};
+    HWND buddy = nullptr;
+};
+
+// The window procedures that a buddy had before an up-down control with UDS_ARROWKEYS hooked it.
+std::map<HWND, WNDPROC>& BuddyProcedures() {
+    static std::map<HWND, WNDPROC> procedures;
+    return procedures;
+}
+
+DWORD StyleOf(HWND window) {
+    return static_cast<DWORD>(GetWindowLongPtrA(window, GWL_STYLE));
+}
+
+long long Low(const UpDownState& state) {
+    return std::min(state.lower, state.upper);
+}
+
+long long High(const UpDownState& state) {
+    return std::max(state.lower, state.upper);
+}
+
+int Clamp(const UpDownState& state, long long value) {
+    return static_cast<int>(std::clamp(value, Low(state), High(state)));
+}
+
+std::string Format(HWND window, const UpDownState& state) {
+    char buffer[32];
+    if (state.base == 16) {
+        std::snprintf(buffer, sizeof buffer, "0x%04X", static_cast<unsigned>(state.position));
+        return buffer;
+    }
+    std::snprintf(buffer, sizeof buffer, "%d", state.position);
+    std::string digits = buffer;
+    if ((StyleOf(window) & UDS_NOTHOUSANDS) != 0) {
+        return digits;
+    }
+    std::size_t first = digits[0] == '-' ? 1 : 0;
+    std::string grouped = digits.substr(0, first);
+    for (std::size_t i = first; i < digits.size(); ++i) {
+        if (i > first && (digits.size() - i) % 3 == 0) {
+            grouped += ',';
+        }
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+std::optional<long long> Parse(const std::string& text, int base) {
+    std::string cleaned;
+    for (char ch : text) {
+        if (ch != ',' && !std::isspace(static_cast<unsigned char>(ch))) {
+            cleaned += ch;
+        }
+    }
+    std::size_t start = 0;
+    bool negative = false;
+    if (base == 16) {
+        if (cleaned.size() > 2 && cleaned[0] == '0' && (cleaned[1] == 'x' || cleaned[1] == 'X')) {
+            start = 2;
+        }
+    } else if (!cleaned.empty() && cleaned[0] == '-') {
+        negative = true;
+        start = 1;
+    }
+    if (start >= cleaned.size() || cleaned.size() - start > 10) {
+        return std::nullopt;
+    }
+    long long value = 0;
+    for (std::size_t i = start; i < cleaned.size(); ++i) {
+        int digit = std::isdigit(static_cast<unsigned char>(cleaned[i]))
+                        ? cleaned[i] - '0'
+                        : (base == 16 && std::isxdigit(static_cast<unsigned char>(cleaned[i]))
+                               ? std::tolower(static_cast<unsigned char>(cleaned[i])) - 'a' + 10
+                               : -1);
+        if (digit < 0) {
+            return std::nullopt;
+        }
+        value = value * base + digit;
+    }
+    return negative ? -value : value;
+}
+
+std::string BuddyText(HWND buddy) {
+    int length = GetWindowTextLengthA(buddy);
+    std::string text(static_cast<std::size_t>(std::max(length, 0)) + 1, '\0');
+    int copied = GetWindowTextA(buddy, text.data(), static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(std::max(copied, 0)));
+    return text;
+}
+
+bool SetsBuddy(HWND window, const UpDownState& state) {
+    return (StyleOf(window) & UDS_SETBUDDYINT) != 0 && IsWindow(state.buddy);
+}
+
+// The buddy's text, when it reads as a number within the range; the position is taken from it.
+bool ReadBuddy(HWND window, UpDownState& state) {
+    if (!SetsBuddy(window, state)) {
+        return false;
+    }
+    std::optional<long long> value = Parse(BuddyText(state.buddy), state.base);
+    if (!value || *value < Low(state) || *value > High(state)) {
+        return false;
+    }
+    state.position = static_cast<int>(*value);
+    return true;
+}
+
+// With always false, a buddy that already shows the position is left alone.
+void ShowInBuddy(HWND window, const UpDownState& state, bool always) {
+    if (SetsBuddy(window, state)) {
+        std::string text = Format(window, state);
+        if (always || BuddyText(state.buddy) != text) {
+            SetWindowTextA(state.buddy, text.c_str());
+        }
+    }
+}
+
+LRESULT CALLBACK BuddyProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto& procedures = BuddyProcedures();
+    auto found = procedures.find(window);
+    WNDPROC next = found != procedures.end() ? found->second : nullptr;
+    if (message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN)) {
+        auto* upDown = reinterpret_cast<HWND>(GetPropA(window, kBuddyOf));
+        if (IsWindow(upDown) && IsWindowEnabled(upDown) &&
+            (StyleOf(upDown) & UDS_ARROWKEYS) != 0) {
+            SendMessageA(upDown, WM_KEYDOWN, wParam, lParam);
+            return 0;
+        }
+    }
+    if (message == WM_NCDESTROY) {
+        RemovePropA(window, kBuddyOf);
+        procedures.erase(window);
+    }
+    return CallWindowProcA(next, window, message, wParam, lParam);
+}
+
+void Attach(HWND window, UpDownState& state, HWND buddy) {
+    if (IsWindow(state.buddy) && GetPropA(state.buddy, kBuddyOf) == reinterpret_cast<HANDLE>(window)) {
+        RemovePropA(state.buddy, kBuddyOf);
+    }
+    state.buddy = IsWindow(buddy) ? buddy : nullptr;
+    if (state.buddy == nullptr) {
+        return;
+    }
+    SetPropA(buddy, kBuddyOf, reinterpret_cast<HANDLE>(window));
+    if (BuddyProcedures().count(buddy) == 0) {
+        auto previous = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(buddy, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&BuddyProcedure)));
+        BuddyProcedures()[buddy] = previous;
+    }
+}
+
+void Step(HWND window, bool up) {
+    UpDownState* state = StateOf<UpDownState>(window);
+    ReadBuddy(window, *state);
+    int increment = state->accels.empty() ? 1 : static_cast<int>(state->accels.front().nInc);
+    NMUPDOWN change{};
+    change.iPos = state->position;
+    change.iDelta = up ? increment : -increment;
+    if (platform::detail::NotifyParent(window, change.hdr, UDN_DELTAPOS) != 0) {
+        return;
+    }
+    if ((state = StateOf<UpDownState>(window)) == nullptr) {
+        return;
+    }
+    // Up moves towards the upper end of the range, which may be the smaller number.
+    long long delta = state->upper >= state->lower ? change.iDelta : -static_cast<long long>(change.iDelta);
+    long long target = static_cast<long long>(state->position) + delta;
+    if ((StyleOf(window) & UDS_WRAP) != 0 && (target < Low(*state) || target > High(*state))) {
+        target = target > High(*state) ? Low(*state) : High(*state);
+    }
+    int previous = state->position;
+    state->position = Clamp(*state, target);
+    int position = state->position;
+    ShowInBuddy(window, *state, position != previous);
+    UINT scroll = (StyleOf(window) & UDS_HORZ) != 0 ? WM_HSCROLL : WM_VSCROLL;
+    SendMessageA(GetAncestor(window, GA_PARENT), scroll,
+                 MAKEWPARAM(SB_THUMBPOSITION, static_cast<WORD>(position)), reinterpret_cast<LPARAM>(window));
+}
+
+} // namespace
+
+namespace platform::detail {
+
+LRESULT CALLBACK UpDownProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        CreateState<UpDownState>(window);
+        return TRUE;
+    }
+    UpDownState* state = StateOf<UpDownState>(window);
+    if (state == nullptr) {
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+    switch (message) {
+    case WM_CREATE:
+        if ((StyleOf(window) & UDS_AUTOBUDDY) != 0) {
+            Attach(window, *state, GetWindow(window, GW_HWNDPREV));
+        }
+        return 0;
+    case WM_NCDESTROY:
+        Attach(window, *state, nullptr);
+        DeleteState<UpDownState>(window);
+        return 0;
+    case UDM_SETRANGE:
+        state->upper = static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(lParam)));
+        state->lower = static_cast<SHORT>(HIWORD(static_cast<DWORD_PTR>(lParam)));
+        return 0;
+    case UDM_GETRANGE:
+        return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(state->upper), static_cast<WORD>(state->lower)));
+    case UDM_SETRANGE32:
+        state->lower = static_cast<int>(static_cast<INT_PTR>(wParam));
+        state->upper = static_cast<int>(lParam);
+        return 0;
+    case UDM_GETRANGE32:
+        if (auto* low = reinterpret_cast<int*>(wParam)) {
+            *low = state->lower;
+        }
+        if (auto* high = reinterpret_cast<int*>(lParam)) {
+            *high = state->upper;
+        }
+        return 0;
+    case UDM_SETPOS:
+    case UDM_SETPOS32: {
+        int previous = state->position;
+        long long requested = message == UDM_SETPOS ? static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(lParam)))
+                                                    : static_cast<long long>(static_cast<int>(lParam));
+        state->position = Clamp(*state, requested);
+        ShowInBuddy(window, *state, true);
+        return previous;
+    }
+    case UDM_GETPOS: {
+        bool failed = SetsBuddy(window, *state) && !ReadBuddy(window, *state);
+        return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(state->position), failed ? 1 : 0));
+    }
+    case UDM_GETPOS32: {
+        bool failed = SetsBuddy(window, *state) && !ReadBuddy(window, *state);
+        if (auto* error = reinterpret_cast<BOOL*>(lParam)) {
+            *error = failed ? TRUE : FALSE;
+        }
+        return state->position;
+    }
+    case UDM_SETBASE: {
+        if (wParam != 10 && wParam != 16) {
+            return 0;
+        }
+        int previous = state->base;
+        state->base = static_cast<int>(wParam);
+        return previous;
+    }
+    case UDM_GETBASE:
+        return state->base;
+    case UDM_SETACCEL: {
+        const auto* accels = reinterpret_cast<const UDACCEL*>(lParam);
+        if (accels == nullptr || wParam == 0) {
+            return FALSE;
+        }
+        state->accels.assign(accels, accels + wParam);
+        return TRUE;
+    }
+    case UDM_GETACCEL: {
+        auto* accels = reinterpret_cast<UDACCEL*>(lParam);
+        std::size_t count = std::min(static_cast<std::size_t>(wParam), state->accels.size());
+        for (std::size_t i = 0; accels != nullptr && i < count; ++i) {
+            accels[i] = state->accels[i];
+        }
+        return static_cast<LRESULT>(state->accels.size());
+    }
+    case UDM_SETBUDDY: {
+        HWND previous = state->buddy;
+        Attach(window, *state, reinterpret_cast<HWND>(wParam));
+        return reinterpret_cast<LRESULT>(previous);
+    }
+    case UDM_GETBUDDY:
+        return reinterpret_cast<LRESULT>(state->buddy);
+    case WM_LBUTTONDOWN: {
+        // The buddy takes the focus, so that typing goes on where the number is shown.
+        if (IsWindow(state->buddy) && GetFocus() != state->buddy) {
+            SetFocus(state->buddy);
+        }
+        RECT client{};
+        GetClientRect(window, &client);
+        POINT point = PointOf(lParam);
+        bool up = (StyleOf(window) & UDS_HORZ) != 0 ? point.x >= client.right / 2 : point.y < client.bottom / 2;
+        if (StateOf<UpDownState>(window) != nullptr) {
+            Step(window, up);
+        }
+        return 0;
+    }
+    case WM_KEYDOWN:
+        if (wParam == VK_UP || wParam == VK_DOWN) {
+            Step(window, wParam == VK_UP);
+        }
+        return 0;
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
+} // namespace platform::detail
