@@ -121,7 +121,8 @@ LRESULT DefaultDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
         return 0;
     }
     case DM_SETDEFID: {
-        auto previous = static_cast<int>(GetWindowLongPtrA(dialog, platform::detail::kDialogDefaultIdSlot));
+        auto current = static_cast<DWORD>(SendMessageA(dialog, DM_GETDEFID, 0, 0));
+        int previous = HIWORD(current) == DC_HASDEFID ? LOWORD(current) : 0;
         if (HWND old = previous != 0 ? GetDlgItem(dialog, previous) : nullptr) {
             SendMessageA(old, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
         }

@@ -10,8 +10,8 @@ struct InputContexts {
 };
 
 InputContexts& Contexts() {
-    static InputContexts contexts;
-    return contexts;
+    static auto* contexts = new InputContexts; // kept to the very end of the process
+    return *contexts;
 }
 
 } // namespace

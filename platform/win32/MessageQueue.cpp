@@ -15,8 +15,8 @@ struct Queue {
 };
 
 Queue& TheQueue() {
-    static Queue queue;
-    return queue;
+    static auto* queue = new Queue; // kept to the very end of the process
+    return *queue;
 }
 
 bool Matches(const MSG& message, HWND window, UINT first, UINT last) {
@@ -108,8 +108,10 @@ LRESULT DispatchMessageA(const MSG* message) {
 
 namespace platform {
 
-void SetMessageFilter(MessageFilter filter) {
+MessageFilter SetMessageFilter(MessageFilter filter) {
+    MessageFilter previous = TheQueue().filter;
     TheQueue().filter = filter;
+    return previous;
 }
 
 int PumpMessages() {

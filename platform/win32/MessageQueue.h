@@ -21,7 +21,8 @@ namespace platform {
 // The class library's look at each message before it is translated and dispatched (MFC's
 // PreTranslateMessage); TRUE means the message has been dealt with.
 using MessageFilter = BOOL (*)(MSG* message);
-void SetMessageFilter(MessageFilter filter);
+// Installs a filter and returns the previous one.
+MessageFilter SetMessageFilter(MessageFilter filter);
 
 // Takes and handles posted messages, one at a time, until the queue is empty: the filter, then
 // TranslateMessage and DispatchMessageA. Messages posted meanwhile are handled in the same run. The

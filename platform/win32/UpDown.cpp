@@ -29,8 +29,8 @@ struct UpDownState {
 
 // The window procedures that a buddy had before an up-down control with UDS_ARROWKEYS hooked it.
 std::map<HWND, WNDPROC>& BuddyProcedures() {
-    static std::map<HWND, WNDPROC> procedures;
-    return procedures;
+    static auto* procedures = new std::map<HWND, WNDPROC>; // kept to the very end of the process
+    return *procedures;
 }
 
 DWORD StyleOf(HWND window) {

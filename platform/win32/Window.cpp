@@ -20,8 +20,9 @@ struct Registry {
 };
 
 Registry& TheRegistry() {
-    static Registry registry;
-    return registry;
+    // Kept to the very end of the process: windows may still be destroyed while it ends.
+    static auto* registry = new Registry;
+    return *registry;
 }
 
 // Class names, property names and registered message names compare without regard to letter case.
@@ -423,11 +424,11 @@ HANDLE RemovePropA(HWND handle, LPCSTR name) {
 }
 
 UINT RegisterWindowMessageA(LPCSTR name) {
-    static std::map<std::string, UINT> registered;
+    static auto* registered = new std::map<std::string, UINT>;
     if (name == nullptr || name[0] == '\0') {
         return 0;
     }
     auto [entry, inserted] =
-        registered.try_emplace(Folded(name), static_cast<UINT>(0xC000 + registered.size()));
+        registered->try_emplace(Folded(name), static_cast<UINT>(0xC000 + registered->size()));
     return entry->second;
 }

@@ -70,10 +70,6 @@ BOOL EnableWindow(HWND handle, BOOL enable) {
     BOOL wasDisabled = (window->style & WS_DISABLED) != 0 ? TRUE : FALSE;
     if ((enable != FALSE) == (wasDisabled != FALSE)) {
         if (enable == FALSE) {
-            SendMessageA(handle, WM_CANCELMODE, 0, 0);
-            if ((window = FindWindowRecord(handle)) == nullptr) {
-                return wasDisabled;
-            }
             window->style |= WS_DISABLED;
             // A disabled window takes no keyboard input, so it cannot keep the focus.
             platform::detail::RemoveFocusFrom(handle);

@@ -1,3 +1,4 @@
+#include "platform/win32/Focus.h"
 #include "platform/win32/Window.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,196 @@ TEST_F(WindowRegistry, UnknownClassOrParentCreatesNothing) {
               nullptr);
     EXPECT_EQ(Make(reinterpret_cast<HWND>(0x4), 1), nullptr);
     EXPECT_FALSE(IsWindow(nullptr));
+}
+
+} // namespace
+
+namespace {
+
+// Records the messages a window gets, by name, for the order tests below.
+std::vector<std::string> g_seen;
+
+LRESULT CALLBACK WatchingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_ENABLE:
+        g_seen.push_back(wParam ? "enable" : "disable");
+        break;
+    case WM_SHOWWINDOW:
+        g_seen.push_back(wParam ? "show" : "hide");
+        break;
+    case WM_WINDOWPOSCHANGING: {
+        auto* position = reinterpret_cast<WINDOWPOS*>(lParam);
+        g_seen.push_back("changing");
+        // The window may correct where it goes: here it never goes left of x 5.
+        if (position->x < 5) {
+            position->x = 5;
+        }
+        break;
+    }
+    case WM_WINDOWPOSCHANGED:
+        g_seen.push_back("changed");
+        break;
+    case WM_STYLECHANGING:
+        g_seen.push_back("style changing");
+        break;
+    case WM_STYLECHANGED:
+        g_seen.push_back("style changed");
+        break;
+    case WM_KILLFOCUS:
+        g_seen.push_back("killfocus " + std::to_string(GetWindowLongPtrA(window, GWLP_ID)));
+        break;
+    case WM_DESTROY:
+        g_seen.push_back("destroy " + std::to_string(GetWindowLongPtrA(window, GWLP_ID)));
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+class WindowTree : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        WNDCLASSA windowClass{};
+        windowClass.lpfnWndProc = WatchingProcedure;
+        windowClass.lpszClassName = "WatchingWindow";
+        RegisterClassA(&windowClass);
+    }
+    void SetUp() override { g_seen.clear(); }
+
+    static HWND Make(HWND parent, int id, DWORD style = WS_VISIBLE, int x = 0, int y = 0) {
+        DWORD kind = parent != nullptr && (style & WS_POPUP) == 0 ? WS_CHILD : 0;
+        return CreateWindowExA(0, "watchingwindow", "", kind | style, x, y, 50, 20,
+                               parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+    }
+};
+
+TEST_F(WindowTree, ChildrenKeepCreationOrderAndIdentifiers) {
+    HWND top = Make(nullptr, 0);
+    HWND first = Make(top, 11);
+    HWND second = Make(top, 12);
+    HWND third = Make(top, 13);
+
+    EXPECT_EQ(GetWindow(top, GW_CHILD), first);
+    EXPECT_EQ(GetWindow(first, GW_HWNDNEXT), second);
+    EXPECT_EQ(GetWindow(second, GW_HWNDNEXT), third);
+    EXPECT_EQ(GetWindow(third, GW_HWNDNEXT), nullptr);
+    EXPECT_EQ(GetWindow(third, GW_HWNDPREV), second);
+    EXPECT_EQ(GetDlgItem(top, 12), second);
+    EXPECT_EQ(GetDlgCtrlID(third), 13);
+    EXPECT_EQ(GetDlgItem(top, 99), nullptr);
+
+    // Raising a child to the top of the Z order moves it first in the list.
+    SetWindowPos(third, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_EQ(GetWindow(top, GW_CHILD), third);
+    EXPECT_EQ(GetWindow(third, GW_HWNDNEXT), first);
+
+    SetWindowLongPtrA(second, GWLP_ID, 42);
+    EXPECT_EQ(GetDlgItem(top, 42), second);
+    EXPECT_EQ(GetDlgItem(top, 12), nullptr);
+    DestroyWindow(top);
+}
+
+TEST_F(WindowTree, APopupNamedWithAChildIsOwnedByItsTopLevelWindow) {
+    HWND top = Make(nullptr, 0);
+    HWND child = Make(top, 1);
+    HWND popup = Make(child, 0, WS_POPUP | WS_VISIBLE);
+    ASSERT_NE(popup, nullptr);
+
+    EXPECT_EQ(GetWindow(popup, GW_OWNER), top);
+    EXPECT_EQ(GetParent(popup), top);
+    EXPECT_EQ(GetAncestor(popup, GA_PARENT), nullptr);
+    EXPECT_EQ(GetAncestor(child, GA_ROOT), top);
+    EXPECT_FALSE(IsChild(top, popup));
+    EXPECT_EQ(GetWindow(child, GW_HWNDNEXT), nullptr);
+
+    // Owned windows go before their owner.
+    DestroyWindow(top);
+    EXPECT_EQ(g_seen, (std::vector<std::string>{"destroy 0", "destroy 0", "destroy 1"}));
+    EXPECT_FALSE(IsWindow(popup));
+}
+
+TEST_F(WindowTree, EnableAndShowReportTheStateBeforeAndNotifyOnlyOnChange) {
+    HWND top = Make(nullptr, 0);
+    HWND child = Make(top, 1);
+
+    EXPECT_FALSE(EnableWindow(child, FALSE)); // was enabled
+    EXPECT_TRUE(EnableWindow(child, FALSE));  // was disabled: no second message
+    EXPECT_FALSE(IsWindowEnabled(child));
+    EXPECT_TRUE(EnableWindow(child, TRUE));
+    EXPECT_TRUE(IsWindowEnabled(child));
+    EXPECT_EQ(g_seen, (std::vector<std::string>{"disable", "enable"}));
+
+    g_seen.clear();
+    EXPECT_TRUE(ShowWindow(child, SW_HIDE));
+    EXPECT_FALSE(ShowWindow(child, SW_HIDE));
+    EXPECT_EQ(g_seen, (std::vector<std::string>{"hide", "changing", "changed"}));
+    EXPECT_FALSE(IsWindowVisible(child));
+    ShowWindow(child, SW_SHOW);
+    EXPECT_TRUE(IsWindowVisible(child));
+
+    // Visible needs every parent visible; the child's own bit is kept.
+    ShowWindow(top, SW_HIDE);
+    EXPECT_FALSE(IsWindowVisible(child));
+    EXPECT_NE(GetWindowLongPtrA(child, GWL_STYLE) & WS_VISIBLE, 0);
+    DestroyWindow(top);
+}
+
+TEST_F(WindowTree, PositionsAreTheParentsClientCoordinatesAndTheWindowMayCorrectThem) {
+    HWND top = Make(nullptr, 0, WS_VISIBLE, 100, 50);
+    HWND child = Make(top, 1, WS_VISIBLE, 10, 20);
+    HWND grandchild = Make(child, 2, WS_VISIBLE, 3, 4);
+
+    RECT rect{};
+    GetWindowRect(grandchild, &rect);
+    EXPECT_EQ(rect.left, 113);
+    EXPECT_EQ(rect.top, 74);
+    EXPECT_EQ(rect.right - rect.left, 50);
+    POINT point{113, 74};
+    ScreenToClient(child, &point);
+    EXPECT_EQ(point.x, 3);
+    EXPECT_EQ(point.y, 4);
+
+    g_seen.clear();
+    ASSERT_TRUE(SetWindowPos(child, nullptr, 0, 7, 30, 15, SWP_NOZORDER));
+    EXPECT_EQ(g_seen, (std::vector<std::string>{"changing", "changed"}));
+    GetClientRect(child, &rect);
+    EXPECT_EQ(rect.right, 30);
+    EXPECT_EQ(rect.bottom, 15);
+    GetWindowRect(child, &rect);
+    EXPECT_EQ(rect.left, 105); // the window held itself at x 5
+    EXPECT_EQ(rect.top, 57);
+    DestroyWindow(top);
+}
+
+TEST_F(WindowTree, StyleChangesAreAnnouncedAndPropertiesAndRegisteredMessagesAreByName) {
+    HWND top = Make(nullptr, 0);
+    SetWindowLongPtrA(top, GWL_EXSTYLE, WS_EX_CONTROLPARENT);
+    EXPECT_EQ(g_seen, (std::vector<std::string>{"style changing", "style changed"}));
+    EXPECT_EQ(GetWindowLongPtrA(top, GWL_EXSTYLE), static_cast<LONG_PTR>(WS_EX_CONTROLPARENT));
+
+    int data = 0;
+    EXPECT_TRUE(SetPropA(top, "Owner", &data));
+    EXPECT_EQ(GetPropA(top, "OWNER"), &data);
+    EXPECT_EQ(RemovePropA(top, "owner"), &data);
+    EXPECT_EQ(GetPropA(top, "Owner"), nullptr);
+
+    UINT message = RegisterWindowMessageA("Ks7TestMessage");
+    EXPECT_GE(message, 0xC000u);
+    EXPECT_EQ(RegisterWindowMessageA("KS7TESTMESSAGE"), message);
+    EXPECT_NE(RegisterWindowMessageA("Ks7OtherMessage"), message);
+    DestroyWindow(top);
+}
+
+TEST_F(WindowTree, TheFocusLeavesAWindowBeforeItIsDestroyed) {
+    HWND top = Make(nullptr, 0);
+    HWND child = Make(top, 1);
+    ASSERT_EQ(SetFocus(child), nullptr);
+    g_seen.clear();
+
+    DestroyWindow(top);
+    EXPECT_EQ(g_seen, (std::vector<std::string>{"killfocus 1", "destroy 0", "destroy 1"}));
+    EXPECT_EQ(GetFocus(), nullptr);
 }
 
 } // namespace

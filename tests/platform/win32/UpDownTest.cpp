@@ -1,0 +1,133 @@
+#include "platform/WindowSupport.h"
+
+#include "platform/testkit/Person.h"
+#include "platform/win32/Controls.h"
+#include "platform/win32/Focus.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using support::CodesFrom;
+using support::Notes;
+using support::Text;
+
+constexpr DWORD kSpinStyle = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
+
+struct Spin {
+    HWND edit;
+    HWND upDown;
+};
+
+Spin MakeSpin(support::Parent& parent, DWORD style = kSpinStyle) {
+    HWND edit = parent.Add(WC_EDITA, 11, ES_NUMBER | WS_TABSTOP);
+    HWND upDown = parent.Add(UPDOWN_CLASSA, 12, style, "", 10, 20);
+    return {edit, upDown};
+}
+
+struct PositionCase {
+    int requested;
+    int position;
+    const char* text;
+};
+
+TEST(UpDown, SetPos32ClampsToTheRangeAndRewritesTheBuddy) {
+    support::Parent parent;
+    Spin spin = MakeSpin(parent);
+    ASSERT_EQ(reinterpret_cast<HWND>(SendMessageA(spin.upDown, UDM_GETBUDDY, 0, 0)), spin.edit);
+    SendMessageA(spin.upDown, UDM_SETRANGE32, static_cast<WPARAM>(-10), 255);
+
+    const PositionCase cases[] = {{42, 42, "42"}, {300, 255, "255"}, {-11, -10, "-10"}, {0, 0, "0"}};
+    int previous = 0;
+    for (const PositionCase& c : cases) {
+        EXPECT_EQ(SendMessageA(spin.upDown, UDM_SETPOS32, 0, c.requested), previous) << c.requested;
+        EXPECT_EQ(SendMessageA(spin.upDown, UDM_GETPOS32, 0, 0), c.position) << c.requested;
+        EXPECT_EQ(Text(spin.edit), c.text) << c.requested;
+        previous = c.position;
+    }
+    // Every write reaches the buddy, so its change notification comes each time.
+    EXPECT_EQ(CodesFrom(11).size(), 2 * std::size(cases));
+}
+
+TEST(UpDown, TheBaseIsTenOrSixteenAndDecidesTheBuddysText) {
+    support::Parent parent;
+    Spin spin = MakeSpin(parent);
+    HWND grouped = parent.Add(UPDOWN_CLASSA, 13, UDS_SETBUDDYINT, "", 10, 20);
+    SendMessageA(grouped, UDM_SETBUDDY, reinterpret_cast<WPARAM>(parent.Add(WC_EDITA, 14, 0)), 0);
+    SendMessageA(spin.upDown, UDM_SETRANGE32, 0, 100000);
+    SendMessageA(grouped, UDM_SETRANGE32, 0, 100000);
+
+    EXPECT_EQ(SendMessageA(spin.upDown, UDM_SETBASE, 8, 0), 0);
+    EXPECT_EQ(SendMessageA(spin.upDown, UDM_GETBASE, 0, 0), 10);
+    EXPECT_EQ(SendMessageA(spin.upDown, UDM_SETBASE, 16, 0), 10);
+    SendMessageA(spin.upDown, UDM_SETPOS32, 0, 42);
+    EXPECT_EQ(Text(spin.edit), "0x002A");
+
+    SendMessageA(grouped, UDM_SETPOS32, 0, 12345);
+    EXPECT_EQ(Text(GetDlgItem(parent, 14)), "12,345"); // thousands grouped without UDS_NOTHOUSANDS
+}
+
+TEST(UpDown, AnArrowStepsByTheFirstIncrementAfterAskingTheParent) {
+    std::vector<std::string> seen;
+    HWND edit = nullptr;
+    bool refuse = false;
+    support::Parent parent([&](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+        if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == UDN_DELTAPOS) {
+            auto* change = reinterpret_cast<NMUPDOWN*>(lParam);
+            seen.push_back("delta " + std::to_string(change->iPos) + " " + std::to_string(change->iDelta) +
+                           " buddy " + Text(edit));
+            return refuse ? 1 : 0;
+        }
+        if (message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE) {
+            seen.push_back("text " + Text(edit));
+        }
+        if (message == WM_VSCROLL) {
+            seen.push_back("scroll " + std::to_string(static_cast<SHORT>(HIWORD(wParam))));
+        }
+        return std::nullopt;
+    });
+    Spin spin = MakeSpin(parent);
+    edit = spin.edit;
+    SendMessageA(spin.upDown, UDM_SETRANGE32, 0, 20);
+    UDACCEL accels[] = {{0, 8}, {2, 16}};
+    SendMessageA(spin.upDown, UDM_SETACCEL, 2, reinterpret_cast<LPARAM>(accels));
+    SetWindowTextA(edit, "7"); // a person typed it: the position is read from the buddy first
+    seen.clear();
+
+    testkit::SpinUp(spin.upDown, 2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"delta 7 8 buddy 7", "text 15", "scroll 15", "delta 15 8 buddy 15",
+                                              "text 20", "scroll 20"}));
+    EXPECT_EQ(GetFocus(), edit); // the buddy has the focus after a click on the arrows
+
+    seen.clear();
+    refuse = true;
+    testkit::SpinDown(spin.upDown);
+    EXPECT_EQ(seen, (std::vector<std::string>{"delta 20 -8 buddy 20"}));
+    EXPECT_EQ(Text(edit), "20");
+
+    // Up and Down in the buddy do the same.
+    refuse = false;
+    testkit::PressKey(VK_DOWN);
+    EXPECT_EQ(Text(edit), "12");
+    EXPECT_EQ(SendMessageA(spin.upDown, UDM_GETPOS32, 0, 0), 12);
+}
+
+TEST(UpDown, ABuddyTextOutOfRangeIsReportedAndTheDefaultRangeRunsDownwards) {
+    support::Parent parent;
+    Spin spin = MakeSpin(parent);
+    int lower = 0;
+    int upper = 0;
+    SendMessageA(spin.upDown, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lower), reinterpret_cast<LPARAM>(&upper));
+    EXPECT_EQ(lower, 100);
+    EXPECT_EQ(upper, 0);
+    SendMessageA(spin.upDown, UDM_SETPOS32, 0, 50);
+    testkit::SpinUp(spin.upDown); // up goes towards the upper end, which is 0
+    EXPECT_EQ(Text(spin.edit), "49");
+
+    SetWindowTextA(spin.edit, "500");
+    BOOL error = FALSE;
+    EXPECT_EQ(SendMessageA(spin.upDown, UDM_GETPOS32, 0, reinterpret_cast<LPARAM>(&error)), 49);
+    EXPECT_TRUE(error);
+}
+
+} // namespace
