@@ -109,11 +109,11 @@ INT_PTR CDialog::DoModal() {
     }
     // The dialog is owned by the top-level window of its parent, which it disables while it runs.
     HWND owner = GetSafeOwner_(m_pParentWnd != nullptr ? m_pParentWnd->m_hWnd : nullptr);
+    HWND focusBefore = ::GetFocus();
     bool enableOwner = owner != nullptr && ::IsWindowEnabled(owner);
     if (enableOwner) {
         ::EnableWindow(owner, FALSE);
     }
-    HWND focusBefore = ::GetFocus();
     m_nModalResult = -1;
     m_bContinueModal = true;
     if (CreateDlgIndirect(found.dialogTemplate, FromHandle(owner), found.instance)) {

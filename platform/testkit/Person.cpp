@@ -49,13 +49,18 @@ void ClickCenterOf(HWND window, const RECT& rect, bool twice = false) {
     MouseClick(window, (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2, twice);
 }
 
-// Keys go to the window that has the focus when each one is handled.
+// Keys go to the window that has the focus when each one is handled. A key that is let go after its press
+// closed the window with the focus reaches no window, but it is up all the same.
 void PostKey(UINT message, int virtualKey) {
     HWND focus = GetFocus();
+    bool up = message == WM_KEYUP || message == WM_SYSKEYUP;
+    if (focus == nullptr && up) {
+        platform::SetKeyDown(virtualKey, false);
+        return;
+    }
     if (focus == nullptr) {
         throw Refused("a key press: no window has the keyboard focus");
     }
-    bool up = message == WM_KEYUP || message == WM_SYSKEYUP;
     LPARAM bits = 1 | (up ? static_cast<LPARAM>(0xC0000000u) : 0);
     PostMessageA(focus, message, static_cast<WPARAM>(virtualKey), bits);
     Pump();
