@@ -152,11 +152,13 @@ DWORD_PTR CComboBox::GetItemData(int index) const {
 }
 
 int CComboBox::SetItemData(int index, DWORD_PTR data) {
-    return static_cast<int>(SendMessage(CB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(data)));
+    return static_cast<int>(
+        SendMessage(CB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(data)));
 }
 
 int CComboBox::GetLBText(int index, LPSTR buffer) const {
-    return static_cast<int>(SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer)));
+    return static_cast<int>(
+        SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer)));
 }
 
 void CComboBox::GetLBText(int index, CString& text) const {
@@ -180,7 +182,8 @@ int CComboBox::AddString(LPCSTR text) {
 }
 
 int CComboBox::InsertString(int index, LPCSTR text) {
-    return static_cast<int>(SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text)));
+    return static_cast<int>(
+        SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text)));
 }
 
 int CComboBox::DeleteString(UINT index) {
@@ -192,7 +195,8 @@ void CComboBox::ResetContent() {
 }
 
 int CComboBox::FindString(int startAfter, LPCSTR text) const {
-    return static_cast<int>(SendMessage(CB_FINDSTRING, static_cast<WPARAM>(startAfter), reinterpret_cast<LPARAM>(text)));
+    return static_cast<int>(
+        SendMessage(CB_FINDSTRING, static_cast<WPARAM>(startAfter), reinterpret_cast<LPARAM>(text)));
 }
 
 int CComboBox::FindStringExact(int startAfter, LPCSTR text) const {
@@ -221,11 +225,13 @@ BOOL CSpinButtonCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT i
 }
 
 BOOL CSpinButtonCtrl::SetAccel(int count, UDACCEL* accels) {
-    return static_cast<BOOL>(SendMessage(UDM_SETACCEL, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(accels)));
+    return static_cast<BOOL>(
+        SendMessage(UDM_SETACCEL, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(accels)));
 }
 
 UINT CSpinButtonCtrl::GetAccel(int count, UDACCEL* accels) const {
-    return static_cast<UINT>(SendMessage(UDM_GETACCEL, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(accels)));
+    return static_cast<UINT>(
+        SendMessage(UDM_GETACCEL, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(accels)));
 }
 
 int CSpinButtonCtrl::SetBase(int base) {
@@ -310,15 +316,18 @@ LONG CTabCtrl::InsertItem(int index, LPCSTR text) {
 }
 
 LONG CTabCtrl::InsertItem(int index, TCITEMA* item) {
-    return static_cast<LONG>(SendMessage(TCM_INSERTITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(item)));
+    return static_cast<LONG>(
+        SendMessage(TCM_INSERTITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(item)));
 }
 
 BOOL CTabCtrl::GetItem(int index, TCITEMA* item) const {
-    return static_cast<BOOL>(SendMessage(TCM_GETITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(item)));
+    return static_cast<BOOL>(
+        SendMessage(TCM_GETITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(item)));
 }
 
 BOOL CTabCtrl::SetItem(int index, TCITEMA* item) {
-    return static_cast<BOOL>(SendMessage(TCM_SETITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(item)));
+    return static_cast<BOOL>(
+        SendMessage(TCM_SETITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(item)));
 }
 
 BOOL CTabCtrl::DeleteItem(int index) {
@@ -338,7 +347,8 @@ int CTabCtrl::SetCurSel(int index) {
 }
 
 BOOL CTabCtrl::GetItemRect(int index, RECT* rect) const {
-    return static_cast<BOOL>(SendMessage(TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(rect)));
+    return static_cast<BOOL>(
+        SendMessage(TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(rect)));
 }
 
 void CTabCtrl::AdjustRect(BOOL larger, RECT* rect) {

@@ -81,8 +81,9 @@ BOOL CDialog::Create(LPCSTR templateName, CWnd* parent) {
         m_pParentWnd = parent;
     }
     FoundTemplate found = FindTemplate(templateName);
-    return found.dialogTemplate != nullptr ? CreateDlgIndirect(found.dialogTemplate, m_pParentWnd, found.instance)
-                                           : FALSE;
+    return found.dialogTemplate != nullptr
+               ? CreateDlgIndirect(found.dialogTemplate, m_pParentWnd, found.instance)
+               : FALSE;
 }
 
 BOOL CDialog::CreateIndirect(LPCDLGTEMPLATEA dialogTemplate, CWnd* parent) {
@@ -94,8 +95,8 @@ BOOL CDialog::CreateIndirect(LPCDLGTEMPLATEA dialogTemplate, CWnd* parent) {
 
 BOOL CDialog::CreateDlgIndirect(LPCDLGTEMPLATEA dialogTemplate, CWnd* parent, HINSTANCE instance) {
     AfxHookWindowCreate(this);
-    HWND window = CreateDialogIndirectParamA(instance, dialogTemplate, parent != nullptr ? parent->m_hWnd : nullptr,
-                                             &AfxDlgProc, 0);
+    HWND window = CreateDialogIndirectParamA(instance, dialogTemplate,
+                                             parent != nullptr ? parent->m_hWnd : nullptr, &AfxDlgProc, 0);
     if (!AfxUnhookWindowCreate()) {
         PostNcDestroy();
     }

@@ -28,7 +28,8 @@ int CException::ReportError(UINT type, UINT messageId) {
     if (GetErrorMessage(text, sizeof text)) {
         return AfxMessageBox(text, type);
     }
-    return messageId != 0 ? AfxMessageBox(messageId, type) : AfxMessageBox("No error message is available.", type);
+    return messageId != 0 ? AfxMessageBox(messageId, type)
+                          : AfxMessageBox("No error message is available.", type);
 }
 
 void CException::Delete() {
@@ -56,7 +57,8 @@ BOOL CSimpleException::GetErrorMessage(LPSTR buffer, UINT bufferMax, UINT* helpC
 CInvalidArgException::CInvalidArgException() : CSimpleException("Encountered an improper argument.") {}
 CInvalidArgException::~CInvalidArgException() = default;
 
-CNotSupportedException::CNotSupportedException() : CSimpleException("An unsupported operation was attempted.") {}
+CNotSupportedException::CNotSupportedException()
+    : CSimpleException("An unsupported operation was attempted.") {}
 CNotSupportedException::~CNotSupportedException() = default;
 
 void AfxThrowInvalidArgException() {

@@ -42,7 +42,8 @@ int CListCtrl::InsertColumn(int column, LPCSTR heading, int format, int width, i
         info.mask |= LVCF_SUBITEM;
         info.iSubItem = subItem;
     }
-    return static_cast<int>(SendMessage(LVM_INSERTCOLUMNA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&info)));
+    return static_cast<int>(
+        SendMessage(LVM_INSERTCOLUMNA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&info)));
 }
 
 BOOL CListCtrl::DeleteColumn(int column) {
@@ -54,7 +55,8 @@ int CListCtrl::GetColumnWidth(int column) const {
 }
 
 BOOL CListCtrl::SetColumnWidth(int column, int width) {
-    return static_cast<BOOL>(SendMessage(LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), MAKELPARAM(static_cast<WORD>(width), 0)));
+    return static_cast<BOOL>(SendMessage(LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column),
+                                         MAKELPARAM(static_cast<WORD>(width), 0)));
 }
 
 CHeaderCtrl* CListCtrl::GetHeaderCtrl() {
@@ -89,7 +91,8 @@ BOOL CListCtrl::SetItemText(int item, int subItem, LPCSTR text) {
     LVITEMA info{};
     info.iSubItem = subItem;
     info.pszText = copy.data();
-    return static_cast<BOOL>(SendMessage(LVM_SETITEMTEXTA, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&info)));
+    return static_cast<BOOL>(
+        SendMessage(LVM_SETITEMTEXTA, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&info)));
 }
 
 CString CListCtrl::GetItemText(int item, int subItem) const {
@@ -109,7 +112,8 @@ int CListCtrl::GetItemText(int item, int subItem, LPSTR buffer, int bufferMax) c
     info.iSubItem = subItem;
     info.pszText = buffer;
     info.cchTextMax = bufferMax;
-    return static_cast<int>(SendMessage(LVM_GETITEMTEXTA, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&info)));
+    return static_cast<int>(
+        SendMessage(LVM_GETITEMTEXTA, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&info)));
 }
 
 BOOL CListCtrl::SetItemData(int item, DWORD_PTR data) {
@@ -141,7 +145,8 @@ int CListCtrl::GetItemCount() const {
 }
 
 int CListCtrl::GetNextItem(int item, int flags) const {
-    return static_cast<int>(SendMessage(LVM_GETNEXTITEM, static_cast<WPARAM>(item), MAKELPARAM(static_cast<WORD>(flags), 0)));
+    return static_cast<int>(
+        SendMessage(LVM_GETNEXTITEM, static_cast<WPARAM>(item), MAKELPARAM(static_cast<WORD>(flags), 0)));
 }
 
 POSITION CListCtrl::GetFirstSelectedItemPosition() const {
@@ -164,11 +169,13 @@ BOOL CListCtrl::SetItemState(int item, UINT state, UINT mask) {
     LVITEMA info{};
     info.state = state;
     info.stateMask = mask;
-    return static_cast<BOOL>(SendMessage(LVM_SETITEMSTATE, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&info)));
+    return static_cast<BOOL>(
+        SendMessage(LVM_SETITEMSTATE, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&info)));
 }
 
 UINT CListCtrl::GetItemState(int item, UINT mask) const {
-    return static_cast<UINT>(SendMessage(LVM_GETITEMSTATE, static_cast<WPARAM>(item), static_cast<LPARAM>(mask)));
+    return static_cast<UINT>(
+        SendMessage(LVM_GETITEMSTATE, static_cast<WPARAM>(item), static_cast<LPARAM>(mask)));
 }
 
 DWORD CListCtrl::SetExtendedStyle(DWORD style) {
@@ -188,7 +195,8 @@ BOOL CListCtrl::GetItemRect(int item, RECT* rect, UINT code) const {
         return FALSE;
     }
     rect->left = static_cast<LONG>(code);
-    return static_cast<BOOL>(SendMessage(LVM_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(rect)));
+    return static_cast<BOOL>(
+        SendMessage(LVM_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(rect)));
 }
 
 CMFCListCtrl::CMFCListCtrl() = default;

@@ -123,7 +123,7 @@ protected:                                                                      
         static const AFX_MSGMAP_ENTRY messageEntries[] = {
 
 #define END_MESSAGE_MAP()                                                                                    \
-    {0, 0, 0, 0, nullptr, nullptr}                                                                           \
+    { 0, 0, 0, 0, nullptr, nullptr }                                                                         \
     }                                                                                                        \
     ;                                                                                                        \
     static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &messageEntries[0]};             \
@@ -131,10 +131,18 @@ protected:                                                                      
     }
 
 #define ON_COMMAND(id, memberFxn)                                                                            \
-    {WM_COMMAND, 0, static_cast<UINT>(id), static_cast<UINT>(id), nullptr,                                   \
+    {WM_COMMAND,                                                                                             \
+     0,                                                                                                      \
+     static_cast<UINT>(id),                                                                                  \
+     static_cast<UINT>(id),                                                                                  \
+     nullptr,                                                                                                \
      &::platform::msgmap::CallCommand<memberFxn>},
 #define ON_CONTROL(code, id, memberFxn)                                                                      \
-    {WM_COMMAND, static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(id), nullptr,             \
+    {WM_COMMAND,                                                                                             \
+     static_cast<UINT>(code),                                                                                \
+     static_cast<UINT>(id),                                                                                  \
+     static_cast<UINT>(id),                                                                                  \
+     nullptr,                                                                                                \
      &::platform::msgmap::CallCommand<memberFxn>},
 #define ON_EN_CHANGE(id, memberFxn) ON_CONTROL(EN_CHANGE, id, memberFxn)
 #define ON_EN_SETFOCUS(id, memberFxn) ON_CONTROL(EN_SETFOCUS, id, memberFxn)
@@ -142,7 +150,11 @@ protected:                                                                      
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
 #define ON_CBN_SELCHANGE(id, memberFxn) ON_CONTROL(CBN_SELCHANGE, id, memberFxn)
 #define ON_NOTIFY(code, id, memberFxn)                                                                       \
-    {WM_NOTIFY, static_cast<UINT>(code), static_cast<UINT>(id), static_cast<UINT>(id), nullptr,              \
+    {WM_NOTIFY,                                                                                              \
+     static_cast<UINT>(code),                                                                                \
+     static_cast<UINT>(id),                                                                                  \
+     static_cast<UINT>(id),                                                                                  \
+     nullptr,                                                                                                \
      &::platform::msgmap::CallNotify<memberFxn>},
 #define ON_MESSAGE(message, memberFxn)                                                                       \
     {static_cast<UINT>(message), 0, 0, 0, nullptr, &::platform::msgmap::CallMessage<memberFxn>},
@@ -153,5 +165,9 @@ protected:                                                                      
 #define ON_WM_NCDESTROY()                                                                                    \
     {WM_NCDESTROY, 0, 0, 0, nullptr, &::platform::msgmap::CallVoid<&ThisClass::OnNcDestroy>},
 #define ON_WM_WINDOWPOSCHANGING()                                                                            \
-    {WM_WINDOWPOSCHANGING, 0, 0, 0, nullptr,                                                                 \
+    {WM_WINDOWPOSCHANGING,                                                                                   \
+     0,                                                                                                      \
+     0,                                                                                                      \
+     0,                                                                                                      \
+     nullptr,                                                                                                \
      &::platform::msgmap::CallWindowPos<&ThisClass::OnWindowPosChanging>},

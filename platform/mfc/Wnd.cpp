@@ -37,7 +37,8 @@ BOOL ChangeStyle(HWND window, int index, DWORD remove, DWORD add, UINT flags) {
     }
     SetWindowLongPtrA(window, index, static_cast<LONG_PTR>(changed));
     if (flags != 0) {
-        ::SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
+        ::SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                       SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
     }
     return TRUE;
 }
@@ -63,17 +64,17 @@ BOOL CWnd::Create(LPCSTR className, LPCSTR windowName, DWORD style, const RECT& 
 
 BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
                     int height, HWND parent, HMENU idOrMenu, LPVOID param) {
-    CREATESTRUCTA create{param,  AfxGetInstanceHandle(), idOrMenu,   parent,    height, width,
-                         y,      x,                      static_cast<LONG>(style), windowName, className,
-                         exStyle};
+    CREATESTRUCTA create{param, AfxGetInstanceHandle(),   idOrMenu,   parent,    height, width, y,
+                         x,     static_cast<LONG>(style), windowName, className, exStyle};
     if (!PreCreateWindow(create)) {
         PostNcDestroy();
         return FALSE;
     }
     AfxHookWindowCreate(this);
-    HWND window = ::CreateWindowExA(create.dwExStyle, create.lpszClass, create.lpszName,
-                                    static_cast<DWORD>(create.style), create.x, create.y, create.cx, create.cy,
-                                    create.hwndParent, create.hMenu, create.hInstance, create.lpCreateParams);
+    HWND window =
+        ::CreateWindowExA(create.dwExStyle, create.lpszClass, create.lpszName,
+                          static_cast<DWORD>(create.style), create.x, create.y, create.cx, create.cy,
+                          create.hwndParent, create.hMenu, create.hInstance, create.lpCreateParams);
     if (!AfxUnhookWindowCreate()) {
         PostNcDestroy(); // the window never came to be, so its object's cleanup has not run
     }

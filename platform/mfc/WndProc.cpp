@@ -212,7 +212,8 @@ void CWnd::OnNcDestroy() {
     HWND window = m_hWnd;
     Default();
     // The window's own procedure comes back for whatever may still reach the handle.
-    if (reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_WNDPROC)) == &AfxWndProc && m_pfnSuper != nullptr) {
+    if (reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_WNDPROC)) == &AfxWndProc &&
+        m_pfnSuper != nullptr) {
         SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
     }
     Detach();

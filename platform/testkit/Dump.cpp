@@ -22,7 +22,8 @@ bool Is(const std::string& name, const char* className) {
         return false;
     }
     for (std::size_t i = 0; i < name.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(name[i])) != std::tolower(static_cast<unsigned char>(className[i]))) {
+        if (std::tolower(static_cast<unsigned char>(name[i])) !=
+            std::tolower(static_cast<unsigned char>(className[i]))) {
             return false;
         }
     }
@@ -52,11 +53,13 @@ std::string StateOf(HWND window, const std::string& className) {
     } else if (Is(className, UPDOWN_CLASSA)) {
         int lower = 0;
         int upper = 0;
-        SendMessageA(window, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lower), reinterpret_cast<LPARAM>(&upper));
-        state << " position=" << SendMessageA(window, UDM_GETPOS32, 0, 0) << " range=" << lower << ".." << upper;
+        SendMessageA(window, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lower),
+                     reinterpret_cast<LPARAM>(&upper));
+        state << " position=" << SendMessageA(window, UDM_GETPOS32, 0, 0) << " range=" << lower << ".."
+              << upper;
     } else if (Is(className, WC_LISTVIEWA)) {
-        state << " rows=" << SendMessageA(window, LVM_GETITEMCOUNT, 0, 0)
-              << " selected=" << SendMessageA(window, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED);
+        state << " rows=" << SendMessageA(window, LVM_GETITEMCOUNT, 0, 0) << " selected="
+              << SendMessageA(window, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED);
     } else if (Is(className, WC_TABCONTROLA)) {
         state << " tabs=" << SendMessageA(window, TCM_GETITEMCOUNT, 0, 0)
               << " selected=" << SendMessageA(window, TCM_GETCURSEL, 0, 0);

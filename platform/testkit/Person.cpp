@@ -91,7 +91,8 @@ void ClickListRow(HWND listView, int row, bool twice) {
         GetClientRect(listView, &client);
         RECT last{};
         if (count > 0) {
-            SendMessageA(listView, LVM_GETITEMRECT, static_cast<WPARAM>(count - 1), reinterpret_cast<LPARAM>(&last));
+            SendMessageA(listView, LVM_GETITEMRECT, static_cast<WPARAM>(count - 1),
+                         reinterpret_cast<LPARAM>(&last));
         }
         LONG top = count > 0 ? last.bottom : client.bottom - 2;
         rect = RECT{0, top, client.right, top + 2};
@@ -252,8 +253,8 @@ void DoubleClickListRow(HWND listView, int row) {
 void SelectTab(HWND tabControl, int index) {
     RequireUsable(tabControl, "a click on a tab");
     RECT rect{};
-    if (SendMessageA(tabControl, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rect)) ==
-        FALSE) {
+    if (SendMessageA(tabControl, TCM_GETITEMRECT, static_cast<WPARAM>(index),
+                     reinterpret_cast<LPARAM>(&rect)) == FALSE) {
         throw std::out_of_range("the tab control has no tab " + std::to_string(index));
     }
     ClickCenterOf(tabControl, rect);
@@ -265,7 +266,8 @@ void Close(HWND window) {
     Pump();
 }
 
-ModalScope::ModalScope(platform::ModalHandler handler) : m_previous(platform::SetModalHandler(std::move(handler))) {}
+ModalScope::ModalScope(platform::ModalHandler handler)
+    : m_previous(platform::SetModalHandler(std::move(handler))) {}
 
 ModalScope::~ModalScope() {
     platform::SetModalHandler(std::move(m_previous));

@@ -37,8 +37,8 @@ int Insert(HWND window, ComboState& state, std::string text, INT_PTR index) {
     auto count = static_cast<INT_PTR>(state.items.size());
     if (sorted && index < 0) {
         index = 0;
-        while (index < count &&
-               platform::detail::CompareNoCase(state.items[static_cast<std::size_t>(index)].text, text) <= 0) {
+        while (index < count && platform::detail::CompareNoCase(
+                                    state.items[static_cast<std::size_t>(index)].text, text) <= 0) {
             ++index;
         }
     } else if (index < 0) {
@@ -119,8 +119,8 @@ LRESULT CALLBACK ComboBoxProcedure(HWND window, UINT message, WPARAM wParam, LPA
         return Insert(window, *state, TextOf(lParam), -1);
     case CB_INSERTSTRING: {
         auto index = static_cast<INT_PTR>(wParam);
-        return Insert(window, *state, TextOf(lParam), index < 0 ? static_cast<INT_PTR>(state->items.size())
-                                                               : index);
+        return Insert(window, *state, TextOf(lParam),
+                      index < 0 ? static_cast<INT_PTR>(state->items.size()) : index);
     }
     case CB_DELETESTRING: {
         if (!Valid(*state, wParam)) {
@@ -195,7 +195,8 @@ LRESULT CALLBACK ComboBoxProcedure(HWND window, UINT message, WPARAM wParam, LPA
                         reinterpret_cast<char*>(lParam), wParam);
     case WM_GETTEXTLENGTH:
         return state->selection >= 0
-                   ? static_cast<LRESULT>(state->items[static_cast<std::size_t>(state->selection)].text.size())
+                   ? static_cast<LRESULT>(
+                         state->items[static_cast<std::size_t>(state->selection)].text.size())
                    : 0;
     case WM_SETTEXT:
         return CB_ERR; // a drop-down list shows only its items

@@ -73,7 +73,8 @@ void FocusWithSelection(HWND control) {
 }
 
 void Command(HWND root, int id, HWND control) {
-    SendMessageA(root, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), reinterpret_cast<LPARAM>(control));
+    SendMessageA(root, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(control));
 }
 
 // Enter: the focused push button, else the dialog's default button (IDOK when it names none).
@@ -82,7 +83,8 @@ void Enter(HWND root) {
     LRESULT code = focus != nullptr ? SendMessageA(focus, WM_GETDLGCODE, 0, 0) : 0;
     int id = IDOK;
     HWND button = nullptr;
-    if (focus != nullptr && IsChild(root, focus) && (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0) {
+    if (focus != nullptr && IsChild(root, focus) &&
+        (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0) {
         id = GetDlgCtrlID(focus);
         button = focus;
     } else {
@@ -113,7 +115,8 @@ LRESULT DefaultDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
         if (stored != 0) {
             return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(stored), DC_HASDEFID));
         }
-        for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr;
+             child = GetWindow(child, GW_HWNDNEXT)) {
             if ((SendMessageA(child, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) != 0) {
                 return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(GetDlgCtrlID(child)), DC_HASDEFID));
             }
@@ -225,14 +228,16 @@ BOOL IsDialogMessageA(HWND dialog, MSG* message) {
     }
     HWND root = NavigationRoot(dialog);
     if (message->message == WM_KEYDOWN) {
-        LRESULT code = SendMessageA(message->hwnd, WM_GETDLGCODE, message->wParam, reinterpret_cast<LPARAM>(message));
+        LRESULT code =
+            SendMessageA(message->hwnd, WM_GETDLGCODE, message->wParam, reinterpret_cast<LPARAM>(message));
         if ((code & DLGC_WANTMESSAGE) == 0) {
             switch (message->wParam) {
             case VK_TAB:
                 if ((code & DLGC_WANTTAB) == 0) {
                     bool back = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
                     HWND focus = GetFocus();
-                    HWND next = platform::detail::NextTabItem(root, IsChild(root, focus) ? focus : nullptr, back);
+                    HWND next =
+                        platform::detail::NextTabItem(root, IsChild(root, focus) ? focus : nullptr, back);
                     if (next != nullptr) {
                         FocusWithSelection(next);
                     }

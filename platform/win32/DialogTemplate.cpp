@@ -67,7 +67,8 @@ HWND CreateDialogIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA dialogTempla
         exStyle |= WS_EX_CONTROLPARENT;
     }
     DWORD units = BaseUnits(*dialogTemplate);
-    RECT frame = ToPixels(units, dialogTemplate->x, dialogTemplate->y, dialogTemplate->cx, dialogTemplate->cy);
+    RECT frame =
+        ToPixels(units, dialogTemplate->x, dialogTemplate->y, dialogTemplate->cx, dialogTemplate->cy);
     std::string caption =
         dialogTemplate->caption != nullptr ? platform::Utf8ToCp932(dialogTemplate->caption) : std::string();
     HWND dialog = CreateWindowExA(exStyle, WC_DIALOG, caption.c_str(), style & ~WS_VISIBLE, frame.left,
@@ -83,11 +84,10 @@ HWND CreateDialogIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA dialogTempla
         const platform::DialogControl& control = dialogTemplate->controls[i];
         std::string text = control.text != nullptr ? platform::Utf8ToCp932(control.text) : std::string();
         RECT rect = ToPixels(units, control.x, control.y, control.cx, control.cy);
-        HWND created = CreateWindowExA(control.exStyle | WS_EX_NOPARENTNOTIFY, control.className, text.c_str(),
-                                       WS_CHILD | control.style, rect.left, rect.top, rect.right - rect.left,
-                                       rect.bottom - rect.top, dialog,
-                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance,
-                                       nullptr);
+        HWND created = CreateWindowExA(
+            control.exStyle | WS_EX_NOPARENTNOTIFY, control.className, text.c_str(), WS_CHILD | control.style,
+            rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, dialog,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance, nullptr);
         if (created == nullptr && (style & DS_NOFAILCREATE) == 0) {
             DestroyWindow(dialog);
             return nullptr;

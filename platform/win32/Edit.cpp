@@ -144,7 +144,8 @@ public:
 
     void Copy() const {
         if (SelectionStart() != SelectionEnd()) {
-            platform::SetClipboardText(m_state.text.substr(SelectionStart(), SelectionEnd() - SelectionStart()));
+            platform::SetClipboardText(
+                m_state.text.substr(SelectionStart(), SelectionEnd() - SelectionStart()));
         }
     }
 

@@ -313,10 +313,10 @@ LRESULT CALLBACK ListViewProcedure(HWND window, UINT message, WPARAM wParam, LPA
     case WM_CREATE: {
         RECT client{};
         GetClientRect(window, &client);
-        HWND header = CreateWindowExA(0, WC_HEADERA, "", WS_CHILD | (HeaderHeight(window) > 0 ? WS_VISIBLE : 0),
-                                      0, 0, client.right, kHeaderHeight, window, nullptr,
-                                      reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE)),
-                                      nullptr);
+        HWND header =
+            CreateWindowExA(0, WC_HEADERA, "", WS_CHILD | (HeaderHeight(window) > 0 ? WS_VISIBLE : 0), 0, 0,
+                            client.right, kHeaderHeight, window, nullptr,
+                            reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE)), nullptr);
         if ((state = StateOf<ListState>(window)) != nullptr) {
             state->header = header;
         }
@@ -395,8 +395,8 @@ LRESULT CALLBACK ListViewProcedure(HWND window, UINT message, WPARAM wParam, LPA
         }
         auto index = static_cast<INT_PTR>(wParam);
         if (index == -1) {
-            for (int i = 0; (state = StateOf<ListState>(window)) != nullptr &&
-                            i < static_cast<int>(state->rows.size());
+            for (int i = 0;
+                 (state = StateOf<ListState>(window)) != nullptr && i < static_cast<int>(state->rows.size());
                  ++i) {
                 ChangeState(window, i, item->state, item->stateMask);
             }
@@ -463,8 +463,8 @@ LRESULT CALLBACK ListViewProcedure(HWND window, UINT message, WPARAM wParam, LPA
     }
     case WM_KEYDOWN: {
         auto count = static_cast<int>(state->rows.size());
-        int current = static_cast<int>(SendMessageA(window, LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
-                                                    MAKELPARAM(LVNI_FOCUSED, 0)));
+        int current = static_cast<int>(
+            SendMessageA(window, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), MAKELPARAM(LVNI_FOCUSED, 0)));
         int target = current;
         if (wParam == VK_DOWN) {
             target = std::min(current + 1, count - 1);

@@ -1,6 +1,6 @@
 // The window classes the system provides: the dialog class and the controls.
-#include "platform/win32/Controls.h"
 #include "platform/win32/ControlSupport.h"
+#include "platform/win32/Controls.h"
 #include "platform/win32/Dialog.h"
 #include "platform/win32/WindowRegistry.h"
 

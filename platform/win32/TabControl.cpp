@@ -109,8 +109,8 @@ LRESULT CALLBACK TabControlProcedure(HWND window, UINT message, WPARAM wParam, L
         if (item == nullptr) {
             return -1;
         }
-        auto index = std::clamp<INT_PTR>(static_cast<INT_PTR>(wParam), 0,
-                                         static_cast<INT_PTR>(state->tabs.size()));
+        auto index =
+            std::clamp<INT_PTR>(static_cast<INT_PTR>(wParam), 0, static_cast<INT_PTR>(state->tabs.size()));
         Tab tab;
         Store(*item, tab);
         state->tabs.insert(state->tabs.begin() + index, tab);

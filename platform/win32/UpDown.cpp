@@ -147,8 +147,7 @@ LRESULT CALLBACK BuddyProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
     WNDPROC next = found != procedures.end() ? found->second : nullptr;
     if (message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN)) {
         auto* upDown = reinterpret_cast<HWND>(GetPropA(window, kBuddyOf));
-        if (IsWindow(upDown) && IsWindowEnabled(upDown) &&
-            (StyleOf(upDown) & UDS_ARROWKEYS) != 0) {
+        if (IsWindow(upDown) && IsWindowEnabled(upDown) && (StyleOf(upDown) & UDS_ARROWKEYS) != 0) {
             SendMessageA(upDown, WM_KEYDOWN, wParam, lParam);
             return 0;
         }
@@ -232,7 +231,8 @@ LRESULT CALLBACK UpDownProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         state->lower = static_cast<SHORT>(HIWORD(static_cast<DWORD_PTR>(lParam)));
         return 0;
     case UDM_GETRANGE:
-        return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(state->upper), static_cast<WORD>(state->lower)));
+        return static_cast<LRESULT>(
+            MAKELONG(static_cast<WORD>(state->upper), static_cast<WORD>(state->lower)));
     case UDM_SETRANGE32:
         state->lower = static_cast<int>(static_cast<INT_PTR>(wParam));
         state->upper = static_cast<int>(lParam);
@@ -248,8 +248,9 @@ LRESULT CALLBACK UpDownProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     case UDM_SETPOS:
     case UDM_SETPOS32: {
         int previous = state->position;
-        long long requested = message == UDM_SETPOS ? static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(lParam)))
-                                                    : static_cast<long long>(static_cast<int>(lParam));
+        long long requested = message == UDM_SETPOS
+                                  ? static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(lParam)))
+                                  : static_cast<long long>(static_cast<int>(lParam));
         state->position = Clamp(*state, requested);
         ShowInBuddy(window, *state, true);
         return previous;
@@ -306,7 +307,8 @@ LRESULT CALLBACK UpDownProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         RECT client{};
         GetClientRect(window, &client);
         POINT point = PointOf(lParam);
-        bool up = (StyleOf(window) & UDS_HORZ) != 0 ? point.x >= client.right / 2 : point.y < client.bottom / 2;
+        bool up =
+            (StyleOf(window) & UDS_HORZ) != 0 ? point.x >= client.right / 2 : point.y < client.bottom / 2;
         if (StateOf<UpDownState>(window) != nullptr) {
             Step(window, up);
         }

@@ -213,9 +213,8 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     auto coordinate = [](int value) { return value == CW_USEDEFAULT ? 0 : value; };
     window->rect = RECT{coordinate(x), coordinate(y), coordinate(x) + std::max(coordinate(width), 0),
                         coordinate(y) + std::max(coordinate(height), 0)};
-    window->extra.assign((static_cast<std::size_t>(windowClass->extraBytes) + sizeof(LONG_PTR) - 1) /
-                             sizeof(LONG_PTR),
-                         0);
+    window->extra.assign(
+        (static_cast<std::size_t>(windowClass->extraBytes) + sizeof(LONG_PTR) - 1) / sizeof(LONG_PTR), 0);
     if (child) {
         window->parent = parent;
     } else if (parent != nullptr) {

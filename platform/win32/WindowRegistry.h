@@ -24,15 +24,15 @@ struct WindowRecord {
     const WindowClassRecord* windowClass = nullptr;
     std::string text;
     WNDPROC procedure = nullptr;
-    HWND parent = nullptr; // children only
-    HWND owner = nullptr;  // windows that are not children
+    HWND parent = nullptr;      // children only
+    HWND owner = nullptr;       // windows that are not children
     std::vector<HWND> children; // Z order, topmost first
     DWORD style = 0;
     DWORD exStyle = 0;
     LONG_PTR id = 0;
     LONG_PTR userData = 0;
     HINSTANCE instance = nullptr;
-    RECT rect{}; // parent's client coordinates for children, screen coordinates otherwise
+    RECT rect{};                 // parent's client coordinates for children, screen coordinates otherwise
     std::vector<LONG_PTR> extra; // the class's extra bytes, in pointer-sized slots
     std::map<std::string, HANDLE> properties;
     bool destroying = false;

@@ -19,7 +19,8 @@ Answer& CurrentAnswer() {
 
 void Record(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND) {
-        Notes().push_back({message, HIWORD(wParam), static_cast<SHORT>(LOWORD(wParam)), reinterpret_cast<HWND>(lParam)});
+        Notes().push_back(
+            {message, HIWORD(wParam), static_cast<SHORT>(LOWORD(wParam)), reinterpret_cast<HWND>(lParam)});
     } else if (message == WM_NOTIFY) {
         const auto* header = reinterpret_cast<const NMHDR*>(lParam);
         Notes().push_back({message, header->code, static_cast<int>(header->idFrom), header->hwndFrom});
@@ -43,10 +44,13 @@ LRESULT CALLBACK ParentProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 const platform::DialogControl kFormControls[] = {
     {"Button", -1, "割込みコントローラ", 7, 7, 404, 256, BS_GROUPBOX | WS_VISIBLE},
     {"Static", -1, "割込みレベル", 16, 42, 61, 8, SS_LEFT | WS_GROUP | WS_VISIBLE},
-    {"Edit", 1011, nullptr, 100, 40, 39, 14, ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE},
+    {"Edit", 1011, nullptr, 100, 40, 39, 14,
+     ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE},
     {"msctls_updown32", 1012, nullptr, 139, 39, 10, 14,
-     UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS | UDS_HOTTRACK | WS_VISIBLE},
-    {"Edit", 1013, nullptr, 100, 59, 40, 14, ES_READONLY | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE},
+     UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS | UDS_HOTTRACK |
+         WS_VISIBLE},
+    {"Edit", 1013, nullptr, 100, 59, 40, 14,
+     ES_READONLY | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE},
     {"Button", 1014, "Check1", 19, 101, 38, 10, BS_AUTOCHECKBOX | WS_TABSTOP},
     {"ComboBox", 1015, nullptr, 100, 80, 71, 72, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE},
     {"Button", 1016, "初期設定に戻す", 204, 29, 78, 18, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE},
@@ -138,8 +142,9 @@ Parent::~Parent() {
 HWND Parent::Add(const char* className, int id, DWORD style, const char* text, int width, int height) {
     static int top = 0;
     top = (top + 24) % 400;
-    return CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | style, 10, top, width, height, m_handle,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), TestModule(), nullptr);
+    return CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | style, 10, top, width, height,
+                           m_handle, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), TestModule(),
+                           nullptr);
 }
 
 HINSTANCE TestModule() {

@@ -37,7 +37,8 @@ public:
     operator HWND() const { return m_handle; }
 
     // A visible child control of the given class, style and identifier.
-    HWND Add(const char* className, int id, DWORD style, const char* text = "", int width = 100, int height = 20);
+    HWND Add(const char* className, int id, DWORD style, const char* text = "", int width = 100,
+             int height = 20);
 
 private:
     HWND m_handle = nullptr;

@@ -1,5 +1,5 @@
-#include "platform/win32/Focus.h"
 #include "platform/win32/Window.h"
+#include "platform/win32/Focus.h"
 
 #include <gtest/gtest.h>
 
@@ -143,8 +143,8 @@ protected:
 
     static HWND Make(HWND parent, int id, DWORD style = WS_VISIBLE, int x = 0, int y = 0) {
         DWORD kind = parent != nullptr && (style & WS_POPUP) == 0 ? WS_CHILD : 0;
-        return CreateWindowExA(0, "watchingwindow", "", kind | style, x, y, 50, 20,
-                               parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+        return CreateWindowExA(0, "watchingwindow", "", kind | style, x, y, 50, 20, parent,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
     }
 };
 

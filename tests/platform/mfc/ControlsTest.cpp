@@ -12,7 +12,8 @@ namespace {
 class Controls : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(host.CreateEx(0, nullptr, "host", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr));
+        ASSERT_TRUE(
+            host.CreateEx(0, nullptr, "host", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr));
     }
     CWnd host;
 };

@@ -74,7 +74,8 @@ class KeepOpenDialog : public NameDialog {
 public:
     using NameDialog::NameDialog;
     BOOL PreTranslateMessage(MSG* message) override {
-        if (message->message == WM_KEYDOWN && (message->wParam == VK_RETURN || message->wParam == VK_ESCAPE)) {
+        if (message->message == WM_KEYDOWN &&
+            (message->wParam == VK_RETURN || message->wParam == VK_ESCAPE)) {
             return FALSE;
         }
         return NameDialog::PreTranslateMessage(message);
@@ -85,7 +86,8 @@ class ModalDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
         AfxSetResourceHandle(support::TestModule());
-        ASSERT_TRUE(frame.CreateEx(0, nullptr, "frame", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr));
+        ASSERT_TRUE(frame.CreateEx(0, nullptr, "frame", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 640, 480, nullptr,
+                                   nullptr));
         ASSERT_TRUE(frameEdit.Create(WS_VISIBLE | WS_TABSTOP, RECT{0, 0, 80, 20}, &frame, 77));
         frameEdit.SetFocus();
     }
@@ -110,7 +112,7 @@ TEST_F(ModalDialogs, TheHandlerActsOnTheInitialisedDialogAndEndsIt) {
 
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(seenByHandler, "init");
-    EXPECT_TRUE(ownerDisabled); // owned by the frame, the top-level window of the parent given
+    EXPECT_TRUE(ownerDisabled);     // owned by the frame, the top-level window of the parent given
     EXPECT_EQ(dialog.saved, "a_b"); // the bound wrapper dropped the digits
     EXPECT_EQ(dialog.log, (std::vector<std::string>{"init", "ok"}));
     EXPECT_EQ(dialog.m_hWnd, nullptr);
@@ -210,8 +212,10 @@ TEST(DialogTemplates, AreFoundThroughTheResourceHandleThenTheExtensionLibraries)
     CDialog dialog;
     ASSERT_TRUE(dialog.Create(support::kChainTemplate));
     EXPECT_EQ(Text(dialog.GetDlgItem(3001)->m_hWnd), "from the second module");
-    EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCEA(support::kChainTemplate), RT_DIALOG), support::SecondModule());
-    EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCEA(support::kModalTemplate), RT_DIALOG), support::TestModule());
+    EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCEA(support::kChainTemplate), RT_DIALOG),
+              support::SecondModule());
+    EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCEA(support::kModalTemplate), RT_DIALOG),
+              support::TestModule());
 
     char text[32] = {};
     AfxLoadString(support::kStringInFirst, text, sizeof text);
@@ -221,9 +225,89 @@ TEST(DialogTemplates, AreFoundThroughTheResourceHandleThenTheExtensionLibraries)
 
     dialog.DestroyWindow();
     AfxTermExtensionModule(second);
-    EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCEA(support::kChainTemplate), RT_DIALOG), support::TestModule());
+    EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCEA(support::kChainTemplate), RT_DIALOG),
+              support::TestModule());
     AfxSetResourceHandle(nullptr);
     (void)library; // deleted by AfxTermExtensionModule
+}
+
+} // namespace
+
+namespace {
+
+// A settings page of the test resources: it binds its controls, fills them as the markup binding does and
+// keeps the level it is shown while a person types or spins, but not while it writes the text itself.
+class LevelForm : public CDialog {
+public:
+    LevelForm() : CDialog(support::kFormTemplate) {}
+
+    CEdit level;
+    CSpinButtonCtrl spin;
+    CButton use;
+    CComboBox trigger;
+    bool updating = false;
+    std::vector<int> kept;
+
+    void Fill() {
+        UDACCEL accels[] = {{1000, 2}};
+        updating = true;
+        spin.SetRange32(0, 20);
+        spin.SetAccel(1, accels);
+        spin.SetBase(10);
+        spin.SetPos32(4);
+        level.SetWindowText("4");
+        updating = false;
+        level.SetLimitText(10);
+        use.SetCheck(BST_CHECKED);
+        trigger.ResetContent();
+        for (const char* text : {"1", "4", "8"}) {
+            trigger.AddString(text);
+        }
+        trigger.SetCurSel(5);
+    }
+
+protected:
+    void DoDataExchange(CDataExchange* exchange) override {
+        DDX_Control(exchange, 1011, level);
+        DDX_Control(exchange, 1012, spin);
+        DDX_Control(exchange, 1014, use);
+        DDX_Control(exchange, 1015, trigger);
+    }
+    afx_msg void OnLevelChange() {
+        if (!updating) {
+            CString text;
+            level.GetWindowText(text);
+            kept.push_back(std::atoi(text));
+        }
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(LevelForm, CDialog)
+ON_EN_CHANGE(1011, &LevelForm::OnLevelChange)
+END_MESSAGE_MAP()
+
+TEST_F(ModalDialogs, AFormBindsItsControlsAndHearsWhatAPersonDoes) {
+    LevelForm form;
+    ASSERT_TRUE(form.Create(support::kFormTemplate, &frame));
+    form.ShowWindow(SW_SHOW);
+    form.Fill();
+    EXPECT_TRUE(form.kept.empty());
+    EXPECT_EQ(form.trigger.GetCurSel(), CB_ERR);
+    EXPECT_EQ(form.use.GetCheck(), BST_CHECKED);
+
+    testkit::SpinUp(form.spin.m_hWnd); // 6, through the control the form bound
+    testkit::PressKey(VK_UP);          // 8, the buddy's arrow key reaches the spin through the binding
+    testkit::Clear(form.level.m_hWnd); // 0 (empty)
+    testkit::TypeText(form.level.m_hWnd, "1x3"); // the edit takes digits only
+    EXPECT_EQ(form.kept, (std::vector<int>{6, 8, 0, 1, 13})) << testkit::Dump(form.m_hWnd);
+
+    testkit::Tab(); // the form's own PreTranslateMessage runs the dialog manager
+    EXPECT_EQ(GetFocus(), GetDlgItem(form.m_hWnd, 1013));
+    testkit::ChooseComboItem(form.trigger.m_hWnd, 1);
+    EXPECT_EQ(form.trigger.GetCurSel(), 1);
+    form.DestroyWindow();
+    EXPECT_EQ(form.level.m_hWnd, nullptr);
 }
 
 } // namespace

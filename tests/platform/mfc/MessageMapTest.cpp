@@ -34,8 +34,8 @@ protected:
         *result = 5;
     }
     afx_msg void OnChar(UINT character, UINT repeat, UINT flags) {
-        g_calls.push_back("char " + std::string(1, static_cast<char>(character)) + " " + std::to_string(repeat) + " " +
-                          std::to_string(flags));
+        g_calls.push_back("char " + std::string(1, static_cast<char>(character)) + " " +
+                          std::to_string(repeat) + " " + std::to_string(flags));
     }
     afx_msg void OnDestroy() {
         g_calls.push_back("destroy");
@@ -45,7 +45,9 @@ protected:
         g_calls.push_back("tooltips " + std::to_string(types));
         return 0;
     }
-    afx_msg LRESULT OnUserMessage(WPARAM wParam, LPARAM lParam) { return static_cast<LRESULT>(wParam) + lParam; }
+    afx_msg LRESULT OnUserMessage(WPARAM wParam, LPARAM lParam) {
+        return static_cast<LRESULT>(wParam) + lParam;
+    }
     afx_msg void OnWindowPosChanging(WINDOWPOS* position) {
         position->x = 3; // the window keeps itself at x 3
         CWnd::OnWindowPosChanging(position);
@@ -72,7 +74,8 @@ class MessageMaps : public ::testing::Test {
 protected:
     void SetUp() override {
         g_calls.clear();
-        ASSERT_TRUE(window.CreateEx(0, nullptr, "maps", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr));
+        ASSERT_TRUE(window.CreateEx(0, nullptr, "maps", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 200, 100, nullptr,
+                                    nullptr));
     }
     LRESULT Command(int id, WORD code) {
         return window.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), code),
@@ -114,8 +117,7 @@ TEST_F(MessageMaps, HandlersGetTheArgumentsOfTheirKind) {
     window.SendMessage(WM_CHAR, 'q', MAKELPARAM(2, 0x1E));
     window.SendMessage(AFX_WM_UPDATETOOLTIPS, AFX_TOOLTIP_TYPE_EDIT, 0);
     EXPECT_EQ(window.SendMessage(WM_USER + 5, 40, 2), 42);
-    EXPECT_EQ(g_calls,
-              (std::vector<std::string>{"double click from 4", "char q 2 30", "tooltips 32"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"double click from 4", "char q 2 30", "tooltips 32"}));
 
     window.SetWindowPos(nullptr, 50, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     RECT rect{};

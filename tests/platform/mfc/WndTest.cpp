@@ -1,6 +1,7 @@
+#include "platform/mfc/Wnd.h"
 #include "platform/mfc/Controls.h"
 #include "platform/mfc/Exception.h"
-#include "platform/mfc/Wnd.h"
+#include "platform/win32/Keyboard.h"
 #include "platform/win32/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,8 @@ public:
 
     BOOL Make(CWnd* parent) {
         DWORD style = parent != nullptr ? WS_CHILD | WS_VISIBLE : WS_OVERLAPPED | WS_VISIBLE;
-        return CreateEx(0, nullptr, m_name.c_str(), style, 0, 0, 50, 50, parent != nullptr ? parent->m_hWnd : nullptr,
-                        nullptr);
+        return CreateEx(0, nullptr, m_name.c_str(), style, 0, 0, 50, 50,
+                        parent != nullptr ? parent->m_hWnd : nullptr, nullptr);
     }
 
 protected:
@@ -80,14 +81,16 @@ TEST(Wnd, DestructionRunsParentsFirstAndCleanupChildrenFirst) {
 
     g_log.clear();
     parent->DestroyWindow(); // deletes all four objects on the way
-    EXPECT_EQ(g_log, (std::vector<std::string>{"destroy parent", "destroy first", "destroy inner", "gone inner",
-                                               "gone first", "destroy second", "gone second", "gone parent"}));
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"destroy parent", "destroy first", "destroy inner", "gone inner",
+                                        "gone first", "destroy second", "gone second", "gone parent"}));
     EXPECT_FALSE(IsWindow(parentWindow));
     EXPECT_EQ(CWnd::FromHandlePermanent(innerWindow), nullptr);
 }
 
 TEST(Wnd, AWindowWithoutAnObjectGetsATemporaryOneUntilItGoes) {
-    HWND plain = CreateWindowExA(0, WC_EDITA, "plain", WS_VISIBLE, 0, 0, 50, 20, nullptr, nullptr, nullptr, nullptr);
+    HWND plain =
+        CreateWindowExA(0, WC_EDITA, "plain", WS_VISIBLE, 0, 0, 50, 20, nullptr, nullptr, nullptr, nullptr);
     CWnd* temporary = CWnd::FromHandle(plain);
     ASSERT_NE(temporary, nullptr);
     EXPECT_EQ(CWnd::FromHandle(plain), temporary);
@@ -144,10 +147,11 @@ TEST(Wnd, AnExceptionOutOfAHandlerIsReportedToThePerson) {
 
 TEST(Exceptions, ThrownOnTheHeapKnowTheirKindAndReportThemselves) {
     UINT shownType = 99;
-    platform::MessageBoxHandler previous = platform::SetMessageBoxHandler([&](HWND, const char*, const char*, UINT type) {
-        shownType = type;
-        return IDOK;
-    });
+    platform::MessageBoxHandler previous =
+        platform::SetMessageBoxHandler([&](HWND, const char*, const char*, UINT type) {
+            shownType = type;
+            return IDOK;
+        });
     try {
         AfxThrowInvalidArgException();
     } catch (CException* exception) {
@@ -161,6 +165,62 @@ TEST(Exceptions, ThrownOnTheHeapKnowTheirKindAndReportThemselves) {
     }
     platform::SetMessageBoxHandler(previous);
     EXPECT_EQ(shownType, 0u);
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::string> g_looks;
+
+// Looks at each posted message on its way; swallows the key F1.
+class Looking : public CWnd {
+public:
+    explicit Looking(std::string name) : m_name(std::move(name)) {}
+    BOOL PreTranslateMessage(MSG* message) override {
+        if (message->message == WM_KEYDOWN) {
+            g_looks.push_back(m_name);
+            return m_name == "child" && message->wParam == VK_F1;
+        }
+        return FALSE;
+    }
+
+protected:
+    afx_msg void OnChar(UINT character, UINT, UINT) {
+        g_looks.push_back(m_name + " char " + std::to_string(character));
+    }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    std::string m_name;
+};
+
+BEGIN_MESSAGE_MAP(Looking, CWnd)
+ON_WM_CHAR()
+END_MESSAGE_MAP()
+
+TEST(Wnd, PostedMessagesPassTheTargetThenItsParentsBeforeTranslation) {
+    g_looks.clear();
+    Looking parent("parent");
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "", WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr));
+    Looking child("child");
+    ASSERT_TRUE(child.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, parent.m_hWnd, nullptr));
+
+    child.PostMessage(WM_KEYDOWN, 'A', 1);
+    child.PostMessage(WM_KEYDOWN, VK_F1, 1);
+    platform::PumpMessages();
+    EXPECT_EQ(g_looks, (std::vector<std::string>{"child", "parent", "child char 97", "child"}));
+}
+
+TEST(Wnd, RunTimeClassesCreateTheWindowClassesThatAllowIt) {
+    CObject* frame = RUNTIME_CLASS(CFrameWnd)->CreateObject();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->IsKindOf(RUNTIME_CLASS(CWnd)));
+    EXPECT_TRUE(frame->IsKindOf(RUNTIME_CLASS(CCmdTarget)));
+    EXPECT_FALSE(frame->IsKindOf(RUNTIME_CLASS(CEdit)));
+    delete frame;
+    EXPECT_EQ(RUNTIME_CLASS(CEdit)->CreateObject(), nullptr); // run-time information without a factory
+    EXPECT_STREQ(RUNTIME_CLASS(CSpinButtonCtrl)->m_lpszClassName, "CSpinButtonCtrl");
 }
 
 } // namespace

@@ -32,22 +32,18 @@ TEST(ComboBox, AnIndexOutsideTheListIsAnErrorAndSelectingOneClearsTheSelection) 
     SendMessageA(combo, CB_SETITEMDATA, 2, 0x40);
     char text[16] = {};
     const RangeCase cases[] = {
-        {CB_SETCURSEL, 1, 1, 1},
-        {CB_SETCURSEL, 5, CB_ERR, -1},
-        {CB_SETCURSEL, 2, 2, 2},
-        {CB_SETCURSEL, static_cast<WPARAM>(-1), CB_ERR, -1},
-        {CB_GETITEMDATA, 2, 0x40, -1},
-        {CB_GETITEMDATA, 3, CB_ERR, -1},
-        {CB_SETITEMDATA, 3, CB_ERR, -1},
-        {CB_GETLBTEXT, 7, CB_ERR, -1},
-        {CB_GETLBTEXTLEN, 0, 3, -1},
-        {CB_DELETESTRING, 4, CB_ERR, -1},
+        {CB_SETCURSEL, 1, 1, 1},         {CB_SETCURSEL, 5, CB_ERR, -1},
+        {CB_SETCURSEL, 2, 2, 2},         {CB_SETCURSEL, static_cast<WPARAM>(-1), CB_ERR, -1},
+        {CB_GETITEMDATA, 2, 0x40, -1},   {CB_GETITEMDATA, 3, CB_ERR, -1},
+        {CB_SETITEMDATA, 3, CB_ERR, -1}, {CB_GETLBTEXT, 7, CB_ERR, -1},
+        {CB_GETLBTEXTLEN, 0, 3, -1},     {CB_DELETESTRING, 4, CB_ERR, -1},
     };
     for (const RangeCase& c : cases) {
         LPARAM lParam = c.message == CB_GETLBTEXT ? reinterpret_cast<LPARAM>(text) : 0;
         EXPECT_EQ(SendMessageA(combo, c.message, c.index, lParam), c.expected)
             << "message " << std::hex << c.message << " index " << std::dec << c.index;
-        EXPECT_EQ(SendMessageA(combo, CB_GETCURSEL, 0, 0), c.selectionAfter) << "after " << std::hex << c.message;
+        EXPECT_EQ(SendMessageA(combo, CB_GETCURSEL, 0, 0), c.selectionAfter)
+            << "after " << std::hex << c.message;
     }
     EXPECT_TRUE(Notes().empty()); // the program's changes raise nothing
 
@@ -65,8 +61,11 @@ TEST(ComboBox, ASortedListPlacesItemsByTextWithoutRegardToCase) {
     EXPECT_EQ(SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("beta")), 0);
     EXPECT_EQ(SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Alpha")), 0);
     EXPECT_EQ(SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("gamma")), 2);
-    EXPECT_EQ(SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("BETA")), 2); // after the equal one
-    EXPECT_EQ(SendMessageA(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("GAMMA")), 3);
+    EXPECT_EQ(SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("BETA")),
+              2); // after the equal one
+    EXPECT_EQ(
+        SendMessageA(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("GAMMA")),
+        3);
 }
 
 TEST(ComboBox, APersonsChoiceNotifiesOnceAndOnlyWhenItChanges) {
@@ -77,7 +76,8 @@ TEST(ComboBox, APersonsChoiceNotifiesOnceAndOnlyWhenItChanges) {
     testkit::ChooseComboItem(combo, 2);
     EXPECT_EQ(SendMessageA(combo, CB_GETCURSEL, 0, 0), 2);
     EXPECT_EQ(Text(combo), "full");
-    EXPECT_EQ(CodesFrom(5), (std::vector<UINT>{CBN_SETFOCUS, CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}));
+    EXPECT_EQ(CodesFrom(5),
+              (std::vector<UINT>{CBN_SETFOCUS, CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}));
 
     Notes().clear();
     testkit::ChooseComboItem(combo, 2);

@@ -57,7 +57,8 @@ protected:
         }
     }
     HWND Create(UINT id, HWND parent) {
-        dialog = CreateDialogParamA(support::TestModule(), MAKEINTRESOURCEA(id), parent, &RecordingProcedure, 0);
+        dialog =
+            CreateDialogParamA(support::TestModule(), MAKEINTRESOURCEA(id), parent, &RecordingProcedure, 0);
         g_dialog = dialog;
         return dialog;
     }
@@ -76,10 +77,14 @@ TEST_F(Dialogs, ATemplateMakesItsControlsInOrderWithCodePage932Texts) {
         int id;
         const char* text;
     };
-    const Expected expected[] = {{"Button", -1, "割込みコントローラ"}, {"Static", -1, "割込みレベル"},
-                                 {"Edit", 1011, ""},                    {"msctls_updown32", 1012, ""},
-                                 {"Edit", 1013, ""},                    {"Button", 1014, "Check1"},
-                                 {"ComboBox", 1015, ""},                {"Button", 1016, "初期設定に戻す"},
+    const Expected expected[] = {{"Button", -1, "割込みコントローラ"},
+                                 {"Static", -1, "割込みレベル"},
+                                 {"Edit", 1011, ""},
+                                 {"msctls_updown32", 1012, ""},
+                                 {"Edit", 1013, ""},
+                                 {"Button", 1014, "Check1"},
+                                 {"ComboBox", 1015, ""},
+                                 {"Button", 1016, "初期設定に戻す"},
                                  {"Edit", 1017, ""}};
     HWND control = GetWindow(dialog, GW_CHILD);
     for (const Expected& e : expected) {
@@ -128,8 +133,9 @@ TEST_F(Dialogs, APopupShowsAfterItsInitialisationWithTheFocusOnItsFirstTabStop) 
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(GetFocus(), firstEdit) << "the focus moved to the second dialog although it answered FALSE";
     DestroyWindow(first);
-    EXPECT_EQ(CreateDialogParamA(support::TestModule(), MAKEINTRESOURCEA(999), parent, &RecordingProcedure, 0),
-              nullptr);
+    EXPECT_EQ(
+        CreateDialogParamA(support::TestModule(), MAKEINTRESOURCEA(999), parent, &RecordingProcedure, 0),
+        nullptr);
 }
 
 TEST_F(Dialogs, TabVisitsTheVisibleEnabledTabStopsInTemplateOrder) {

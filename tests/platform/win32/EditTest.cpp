@@ -39,8 +39,8 @@ TEST(Edit, TheLimitHoldsForTypingAndPastingOnly) {
     testkit::TypeText(edit, "12345");
     EXPECT_EQ(Text(edit), "1234");
     // One change per key that went in, and the refused key reports the full edit.
-    EXPECT_EQ(CodesFrom(7), (std::vector<UINT>{EN_SETFOCUS, EN_UPDATE, EN_CHANGE, EN_UPDATE, EN_CHANGE, EN_UPDATE,
-                                               EN_CHANGE, EN_UPDATE, EN_CHANGE, EN_MAXTEXT}));
+    EXPECT_EQ(CodesFrom(7), (std::vector<UINT>{EN_SETFOCUS, EN_UPDATE, EN_CHANGE, EN_UPDATE, EN_CHANGE,
+                                               EN_UPDATE, EN_CHANGE, EN_UPDATE, EN_CHANGE, EN_MAXTEXT}));
 
     testkit::Clear(edit);
     testkit::TypeText(edit, "9");

@@ -70,7 +70,8 @@ TEST(ListView, ColumnsSubItemsAndTheHeader) {
         std::string heading = "column " + std::to_string(column);
         info.pszText = heading.data();
         info.cx = 100;
-        EXPECT_EQ(SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&info)),
+        EXPECT_EQ(SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(column),
+                               reinterpret_cast<LPARAM>(&info)),
                   column);
     }
     EXPECT_EQ(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0), 3);
@@ -124,8 +125,8 @@ TEST(ListView, APersonSelectsOneRowAndDoubleClicksIt) {
     EXPECT_EQ(SendMessageA(list, LVM_GETSELECTEDCOUNT, 0, 0), 1);
     testkit::DoubleClickListRow(list, -1); // the empty space below the rows
     EXPECT_EQ(Selected(list), -1);
-    EXPECT_EQ(seen, (std::vector<std::string>{"select 1", "deselect 1", "select 3", "double click 3", "deselect 3",
-                                              "double click -1"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"select 1", "deselect 1", "select 3", "double click 3",
+                                              "deselect 3", "double click -1"}));
 
     // The program's selection of a row in a single-selection list takes it from the other rows too.
     LVITEMA state{};

@@ -1,5 +1,5 @@
-#include "platform/win32/Keyboard.h"
 #include "platform/win32/MessageQueue.h"
+#include "platform/win32/Keyboard.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,8 @@ LRESULT CALLBACK QueueProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
         }
     } else if (message == WM_KEYDOWN) {
         bool control = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
-        g_handled.push_back(std::string("keydown ") + static_cast<char>(wParam) + (control ? " with ctrl" : ""));
+        g_handled.push_back(std::string("keydown ") + static_cast<char>(wParam) +
+                            (control ? " with ctrl" : ""));
     } else if (message == WM_CHAR) {
         g_handled.push_back("char " + std::to_string(wParam));
     }
@@ -45,7 +46,8 @@ protected:
     void SetUp() override {
         g_handled.clear();
         platform::ResetKeyboard();
-        g_window = CreateWindowExA(0, "QueueWindow", "", WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        g_window = CreateWindowExA(0, "QueueWindow", "", WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                                   nullptr);
     }
     void TearDown() override {
         DestroyWindow(g_window);
@@ -88,9 +90,9 @@ TEST_F(MessageQueue, KeysTranslateToCharactersWithTheStateOfTheirTime) {
     PostMessageA(g_window, WM_KEYDOWN, 'A', 1);
     platform::PumpMessages();
 
-    EXPECT_EQ(g_handled, (std::vector<std::string>{"keydown \x11 with ctrl", "keydown V with ctrl", "char 22", "keydown \x10",
-                                                   "keydown A", "char 65", "keydown \xBD", "char 95", "keydown A",
-                                                   "char 97"}));
+    EXPECT_EQ(g_handled, (std::vector<std::string>{"keydown \x11 with ctrl", "keydown V with ctrl", "char 22",
+                                                   "keydown \x10", "keydown A", "char 65", "keydown \xBD",
+                                                   "char 95", "keydown A", "char 97"}));
     EXPECT_EQ(GetKeyState(VK_SHIFT) & 0x8000, 0);
 }
 
@@ -101,8 +103,8 @@ struct LayoutCase {
 };
 
 TEST(KeyboardLayout, TypedCharactersComeBackFromTheirKeys) {
-    const LayoutCase cases[] = {{'a', 'A', false}, {'Z', 'Z', true},   {'7', '7', false},
-                                {'&', '7', true},  {'_', VK_OEM_MINUS, true}, {'-', VK_OEM_MINUS, false},
+    const LayoutCase cases[] = {{'a', 'A', false},      {'Z', 'Z', true},          {'7', '7', false},
+                                {'&', '7', true},       {'_', VK_OEM_MINUS, true}, {'-', VK_OEM_MINUS, false},
                                 {' ', VK_SPACE, false}, {'\b', VK_BACK, false}};
     for (const LayoutCase& c : cases) {
         std::optional<platform::KeyStroke> stroke = platform::KeyOfCharacter(c.character);

@@ -12,7 +12,8 @@ using support::CodesFrom;
 using support::Notes;
 using support::Text;
 
-constexpr DWORD kSpinStyle = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
+constexpr DWORD kSpinStyle =
+    UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
 
 struct Spin {
     HWND edit;
@@ -95,8 +96,8 @@ TEST(UpDown, AnArrowStepsByTheFirstIncrementAfterAskingTheParent) {
     seen.clear();
 
     testkit::SpinUp(spin.upDown, 2);
-    EXPECT_EQ(seen, (std::vector<std::string>{"delta 7 8 buddy 7", "text 15", "scroll 15", "delta 15 8 buddy 15",
-                                              "text 20", "scroll 20"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"delta 7 8 buddy 7", "text 15", "scroll 15",
+                                              "delta 15 8 buddy 15", "text 20", "scroll 20"}));
     EXPECT_EQ(GetFocus(), edit); // the buddy has the focus after a click on the arrows
 
     seen.clear();
@@ -117,7 +118,8 @@ TEST(UpDown, ABuddyTextOutOfRangeIsReportedAndTheDefaultRangeRunsDownwards) {
     Spin spin = MakeSpin(parent);
     int lower = 0;
     int upper = 0;
-    SendMessageA(spin.upDown, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lower), reinterpret_cast<LPARAM>(&upper));
+    SendMessageA(spin.upDown, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lower),
+                 reinterpret_cast<LPARAM>(&upper));
     EXPECT_EQ(lower, 100);
     EXPECT_EQ(upper, 0);
     SendMessageA(spin.upDown, UDM_SETPOS32, 0, 50);
