@@ -93,7 +93,8 @@ bool HoldsResource(HINSTANCE module, LPCSTR name, LPCSTR type) {
 HINSTANCE FindInLibraries(LPCSTR name, LPCSTR type, BOOL system) {
     for (CDynLinkLibrary* library = AfxGetModuleState()->m_libraryList; library != nullptr;
          library = library->m_pNextDLL) {
-        if ((library->m_bSystem != FALSE) == (system != FALSE) && HoldsResource(library->m_hResource, name, type)) {
+        if ((library->m_bSystem != FALSE) == (system != FALSE) &&
+            HoldsResource(library->m_hResource, name, type)) {
             return library->m_hResource;
         }
     }
