@@ -1,158 +1,87 @@
 #include "model/quarn/ControlBinding.h"
 
 #include "model/quarn/QuarnElementFactory.h"
+#include "platform/mfc/Controls.h"
 #include "platform/win32/CodePage.h"
-#include "platform/win32/CommCtrl.h"
 #include "platform/win32/Controls.h"
+#include "platform/win32/Focus.h"
 
 #include "support/MarkupText.h"
+#include "support/MessageLog.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <map>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using namespace QUARN;
+using Log = std::vector<std::string>;
 
-// A control that records every message it receives, in one log shared by all such controls, and answers
-// the combo-box and text messages as the real controls do.
-struct ControlState {
-    std::string label;
-    bool sorted = false;
-    std::vector<std::pair<std::string, LPARAM>> items;
-    int selection = -1;
-    WPARAM check = BST_UNCHECKED;
+// The styles of the controls on the plug-in's pages.
+constexpr DWORD kCheckBoxStyle = BS_AUTOCHECKBOX | WS_TABSTOP;
+constexpr DWORD kComboStyle = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
+constexpr DWORD kEditStyle = ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
+constexpr DWORD kSpinStyle =
+    UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS | UDS_HOTTRACK;
+constexpr UINT kEditId = 1011;
+
+// The window of a page: hands its controls' commands to the test.
+class Page : public CWnd {
+public:
+    std::function<void(WORD code, int id)> command;
+
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+        if (command) {
+            command(HIWORD(wParam), LOWORD(wParam));
+        }
+        return CWnd::OnCommand(wParam, lParam);
+    }
 };
 
-std::vector<std::string> g_log;
-std::map<HWND, ControlState> g_controls;
-
-std::string Signed(WPARAM value) {
-    return std::to_string(static_cast<int>(value));
-}
-
-LRESULT CALLBACK RecordingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto found = g_controls.find(window);
-    if (found == g_controls.end()) {
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-    ControlState& state = found->second;
-    auto log = [&](const std::string& text) { g_log.push_back(state.label + ": " + text); };
-    switch (message) {
-    case WM_ENABLE:
-        log("WM_ENABLE " + std::to_string(wParam));
-        return 0;
-    case WM_SETTEXT:
-        log(std::string("WM_SETTEXT ") + reinterpret_cast<LPCSTR>(lParam));
-        break;
-    case WM_GETTEXT:
-        log("WM_GETTEXT");
-        break;
-    case WM_GETTEXTLENGTH:
-        log("WM_GETTEXTLENGTH");
-        break;
-    case BM_SETCHECK:
-        log("BM_SETCHECK " + std::to_string(wParam));
-        state.check = wParam;
-        return 0;
-    case CB_RESETCONTENT:
-        log("CB_RESETCONTENT");
-        state.items.clear();
-        state.selection = -1;
-        return 0;
-    case CB_ADDSTRING: {
-        std::string text = reinterpret_cast<LPCSTR>(lParam);
-        log("CB_ADDSTRING " + text);
-        auto at = state.items.end();
-        if (state.sorted) {
-            at = std::find_if(state.items.begin(), state.items.end(),
-                              [&](const auto& item) { return text < item.first; });
-        }
-        at = state.items.insert(at, {text, 0});
-        return at - state.items.begin();
-    }
-    case CB_SETITEMDATA:
-        log("CB_SETITEMDATA " + Signed(wParam) + " " + std::to_string(lParam));
-        if (wParam >= state.items.size()) {
-            return CB_ERR;
-        }
-        state.items[wParam].second = lParam;
-        return TRUE;
-    case CB_GETCOUNT:
-        log("CB_GETCOUNT");
-        return static_cast<LRESULT>(state.items.size());
-    case CB_SETCURSEL: {
-        log("CB_SETCURSEL " + Signed(wParam));
-        int index = static_cast<int>(wParam);
-        if (index < 0 || index >= static_cast<int>(state.items.size())) {
-            state.selection = -1;
-            return CB_ERR;
-        }
-        state.selection = index;
-        return index;
-    }
-    case UDM_SETRANGE32:
-        log("UDM_SETRANGE32 " + Signed(wParam) + " " + std::to_string(static_cast<int>(lParam)));
-        return 0;
-    case UDM_SETACCEL: {
-        std::string steps;
-        const auto* accel = reinterpret_cast<const UDACCEL*>(lParam);
-        for (WPARAM i = 0; i < wParam; ++i) {
-            steps += " {" + std::to_string(accel[i].nSec) + "," + std::to_string(accel[i].nInc) + "}";
-        }
-        log("UDM_SETACCEL " + std::to_string(wParam) + steps);
-        return TRUE;
-    }
-    case UDM_SETBASE:
-        log("UDM_SETBASE " + std::to_string(wParam));
-        return 10;
-    case UDM_SETPOS32:
-        log("UDM_SETPOS32 " + std::to_string(wParam) + " " + std::to_string(static_cast<int>(lParam)));
-        return 0;
-    case EM_LIMITTEXT:
-        log("EM_LIMITTEXT " + std::to_string(wParam));
-        return 0;
-    default:
-        log("message " + std::to_string(message));
-        break;
-    }
-    return DefWindowProcA(window, message, wParam, lParam);
-}
+// An edit and the up-down control that takes it as its buddy, as a page's spin box is made.
+struct SpinPair {
+    CEdit edit;
+    CSpinButtonCtrl spin;
+};
 
 class ControlBinding : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        WNDCLASSA windowClass{};
-        windowClass.lpfnWndProc = RecordingProcedure;
-        windowClass.lpszClassName = "RecordingControl";
-        RegisterClassA(&windowClass);
-    }
     void SetUp() override {
-        parent =
-            CreateWindowExA(0, "RecordingControl", "", 0, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
-    }
-    void TearDown() override {
-        DestroyWindow(parent);
-        g_controls.clear();
-        g_log.clear();
+        ASSERT_TRUE(
+            page.CreateEx(0, nullptr, "page", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr));
     }
 
-    // A control that starts in the opposite enable state, so that the log shows where the binding sets it.
-    std::unique_ptr<CWnd> Control(const std::string& label, bool enableToBe, bool sorted = false) {
-        auto wnd = std::make_unique<CWnd>();
-        wnd->m_hWnd = CreateWindowExA(0, "RecordingControl", "", WS_CHILD | (enableToBe ? WS_DISABLED : 0), 0,
-                                      0, 10, 10, parent, nullptr, nullptr, nullptr);
-        ControlState state;
-        state.label = label;
-        state.sorted = sorted;
-        g_controls[wnd->m_hWnd] = state;
-        g_log.clear();
-        return wnd;
+    // Controls start in the enable state opposite to the element's, so that the log shows where the
+    // binding sets it.
+    static DWORD StartState(bool enableToBe) { return WS_VISIBLE | (enableToBe ? WS_DISABLED : 0); }
+
+    void MakeCheckBox(CButton& button, bool enableToBe) {
+        ASSERT_TRUE(button.Create("use", kCheckBoxStyle | StartState(enableToBe), RECT{10, 10, 100, 30},
+                                  &page, 1014));
+        log.Watch(button, "button");
+    }
+
+    void MakeCombo(CComboBox& combo, bool enableToBe, DWORD extraStyle = 0) {
+        ASSERT_TRUE(combo.Create(kComboStyle | extraStyle | StartState(enableToBe), RECT{10, 40, 150, 140},
+                                 &page, 1015));
+        log.Watch(combo, "combo");
+    }
+
+    void MakeSpin(SpinPair& pair, bool enableToBe) {
+        ASSERT_TRUE(
+            pair.edit.Create(kEditStyle | StartState(enableToBe), RECT{10, 150, 60, 170}, &page, kEditId));
+        ASSERT_TRUE(
+            pair.spin.Create(kSpinStyle | StartState(enableToBe), RECT{60, 150, 70, 170}, &page, 1012));
+        ASSERT_EQ(pair.spin.GetBuddy(), &pair.edit);
+        log.Watch(pair.spin, "spin");
+        log.Watch(pair.edit, "edit");
     }
 
     template <class Element>
@@ -163,89 +92,146 @@ protected:
         return std::unique_ptr<Element>(static_cast<Element*>(e.release()));
     }
 
-    static std::string Text(CWnd& wnd) {
-        char buffer[64];
-        GetWindowTextA(wnd.GetSafeHwnd(), buffer, sizeof buffer);
-        return buffer;
+    static std::string Text(const CWnd& wnd) {
+        CString text;
+        wnd.GetWindowText(text);
+        return text.GetString();
     }
 
-    HWND parent = nullptr;
+    Page page;
+    testsupport::MessageLog log;
     boost::property_tree::ptree tree;
 };
-
-using Log = std::vector<std::string>;
 
 TEST_F(ControlBinding, CheckBoxSetsEnableThenCheck) {
     struct Case {
         std::string markup;
+        WPARAM before;
         Log log;
-        WPARAM check;
+        int check;
     } cases[] = {
-        {"<CheckBox checked='true'/>", {"button: WM_ENABLE 1", "button: BM_SETCHECK 1"}, BST_CHECKED},
-        {"<CheckBox/>", {"button: WM_ENABLE 1", "button: BM_SETCHECK 0"}, BST_UNCHECKED},
+        {"<CheckBox checked='true'/>",
+         BST_UNCHECKED,
+         {"button: WM_ENABLE 1", "button: BM_SETCHECK 1"},
+         BST_CHECKED},
+        {"<CheckBox/>", BST_CHECKED, {"button: WM_ENABLE 1", "button: BM_SETCHECK 0"}, BST_UNCHECKED},
         {"<CheckBox checked='True' enable='false'/>",
+         BST_CHECKED,
          {"button: WM_ENABLE 0", "button: BM_SETCHECK 0"},
          BST_UNCHECKED},
     };
     for (const auto& c : cases) {
         auto element = Read<CZELKQuarnCheckBox>(c.markup);
-        auto button = Control("button", element->enable);
-        ApplyCheckBox(*button, element.get());
-        EXPECT_EQ(g_log, c.log) << c.markup;
-        EXPECT_EQ(g_controls[button->m_hWnd].check, c.check) << c.markup;
-        EXPECT_EQ(IsWindowEnabled(button->m_hWnd), element->enable ? TRUE : FALSE) << c.markup;
+        CButton button;
+        MakeCheckBox(button, element->enable);
+        button.SetCheck(static_cast<int>(c.before));
+        log.Clear();
+        ApplyCheckBox(button, element.get());
+        EXPECT_EQ(log.Lines(), c.log) << c.markup;
+        EXPECT_EQ(button.GetCheck(), c.check) << c.markup;
+        EXPECT_EQ(button.IsWindowEnabled(), element->enable ? TRUE : FALSE) << c.markup;
     }
 }
 
 TEST_F(ControlBinding, ComboBoxFillsItemsDataAndSelection) {
+    using Items = std::vector<std::pair<std::string, DWORD_PTR>>;
+    // A value looked for with FindItemByData and the position found, none for the end of the list.
+    using Searches = std::vector<std::pair<std::int32_t, std::optional<int>>>;
     struct Case {
         const char* what;
         std::string markup;
         bool setItemData;
-        bool sorted;
+        DWORD style;
         Log log;
+        Items items;
         int selection;
+        Searches searches;
     } cases[] = {
         {"three items and an index past the end leave no selection",
          "<ComboBox selectedindex='5'><Item text='a'/><Item text='b'/><Item text='c'/></ComboBox>",
          false,
-         false,
+         0,
          {"combo: WM_ENABLE 1", "combo: CB_RESETCONTENT", "combo: CB_ADDSTRING a", "combo: CB_ADDSTRING b",
           "combo: CB_ADDSTRING c", "combo: CB_GETCOUNT", "combo: CB_SETCURSEL 5"},
-         -1},
+         {{"a", 0}, {"b", 0}, {"c", 0}},
+         CB_ERR,
+         {}},
         {"no Item child fills one empty string with data 0",
          "<ComboBox/>",
          true,
-         false,
+         0,
          {"combo: WM_ENABLE 1", "combo: CB_RESETCONTENT", "combo: CB_ADDSTRING ", "combo: CB_SETITEMDATA 0 0",
           "combo: CB_GETCOUNT", "combo: CB_SETCURSEL 0"},
-         0},
-        {"item data by the hex-or-dec rule as unsigned 32-bit numbers",
+         {{"", 0}},
+         0,
+         {{0, 0}}},
+        {"item data by the hex-or-dec rule as unsigned 32-bit numbers, the search as signed ones",
          "<ComboBox selectedindex='2' enable='false'><Item text='x' data='0x10'/><Item text='y' data='0X10'/>"
          "<Item text='z' data='0xFFFFFFFF'/></ComboBox>",
          true,
-         false,
+         0,
          {"combo: WM_ENABLE 0", "combo: CB_RESETCONTENT", "combo: CB_ADDSTRING x",
           "combo: CB_SETITEMDATA 0 16", "combo: CB_ADDSTRING y", "combo: CB_SETITEMDATA 1 0",
           "combo: CB_ADDSTRING z", "combo: CB_SETITEMDATA 2 4294967295", "combo: CB_GETCOUNT",
           "combo: CB_SETCURSEL 2"},
-         2},
+         {{"x", 16}, {"y", 0}, {"z", 4294967295u}},
+         2,
+         {{16, 0}, {0, 1}, {-1, std::nullopt}}},
+        {"eight F digits are 4294967295 in the control but 0 to the search",
+         "<ComboBox><Item text='all' data='0xFFFFFFFF'/></ComboBox>",
+         true,
+         0,
+         {"combo: WM_ENABLE 1", "combo: CB_RESETCONTENT", "combo: CB_ADDSTRING all",
+          "combo: CB_SETITEMDATA 0 4294967295", "combo: CB_GETCOUNT", "combo: CB_SETCURSEL 0"},
+         {{"all", 4294967295u}},
+         0,
+         {{-1, std::nullopt}, {0, 0}}},
+        {"without item data the control's data stays 0",
+         "<ComboBox selectedindex='1'><Item text='p' data='7'/><Item text='q' data='0x20'/></ComboBox>",
+         false,
+         0,
+         {"combo: WM_ENABLE 1", "combo: CB_RESETCONTENT", "combo: CB_ADDSTRING p", "combo: CB_ADDSTRING q",
+          "combo: CB_GETCOUNT", "combo: CB_SETCURSEL 1"},
+         {{"p", 0}, {"q", 0}},
+         1,
+         {{32, 1}}},
+        // The pages' lists are not sorted; a sorted one shows that the positions are counted, not taken
+        // from the control's answers: the data lands on whatever item stands at that position.
         {"positions are counted, not taken from the control's answers",
          "<ComboBox selectedindex='-1'><Item text='b' data='1'/><Item text='a' data='2'/></ComboBox>",
          true,
-         true,
+         CBS_SORT,
          {"combo: WM_ENABLE 1", "combo: CB_RESETCONTENT", "combo: CB_ADDSTRING b",
           "combo: CB_SETITEMDATA 0 1", "combo: CB_ADDSTRING a", "combo: CB_SETITEMDATA 1 2",
           "combo: CB_GETCOUNT", "combo: CB_SETCURSEL -1"},
-         -1},
+         {{"a", 0}, {"b", 2}},
+         CB_ERR,
+         {}},
     };
     for (const auto& c : cases) {
         auto element = Read<CZELKQuarnComboBox>(c.markup);
-        auto combo = Control("combo", element->enable, c.sorted);
-        ApplyComboBox(*combo, element.get(), c.setItemData);
-        EXPECT_EQ(g_log, c.log) << c.what;
-        EXPECT_EQ(g_controls[combo->m_hWnd].selection, c.selection) << c.what;
-        EXPECT_EQ(IsWindowEnabled(combo->m_hWnd), element->enable ? TRUE : FALSE) << c.what;
+        CComboBox combo;
+        MakeCombo(combo, element->enable, c.style);
+        log.Clear();
+        ApplyComboBox(combo, element.get(), c.setItemData);
+        EXPECT_EQ(log.Lines(), c.log) << c.what;
+        Items items;
+        for (int i = 0; i < combo.GetCount(); ++i) {
+            CString text;
+            combo.GetLBText(i, text);
+            items.emplace_back(text.GetString(), combo.GetItemData(i));
+        }
+        EXPECT_EQ(items, c.items) << c.what;
+        EXPECT_EQ(combo.GetCurSel(), c.selection) << c.what;
+        EXPECT_EQ(combo.IsWindowEnabled(), element->enable ? TRUE : FALSE) << c.what;
+        for (const auto& [value, position] : c.searches) {
+            auto found = element->FindItemByData(value);
+            std::optional<int> at;
+            if (found != element->items.end()) {
+                at = static_cast<int>(found - element->items.begin());
+            }
+            EXPECT_EQ(at, position) << c.what << ": search for " << value;
+        }
     }
 }
 
@@ -254,44 +240,113 @@ TEST_F(ControlBinding, ComboBoxRefillsAndShowsCodePage932Texts) {
         Read<CZELKQuarnComboBox>("<ComboBox selectedindex='1'><Item text='\xE9\x80\x81\xE4\xBF\xA1' "
                                  "data='3'/><Item text='2' data='7'/>"
                                  "</ComboBox>");
-    auto combo = Control("combo", element->enable);
-    ApplyComboBox(*combo, element.get(), true);
-    ApplyComboBox(*combo, element.get(), true);
-    const auto& items = g_controls[combo->m_hWnd].items;
-    ASSERT_EQ(items.size(), 2u) << "every call starts from an empty list";
-    EXPECT_EQ(items[0].first, platform::Utf8ToCp932("送信"));
-    EXPECT_EQ(items[0].second, 3);
-    EXPECT_EQ(items[1].second, 7);
-    EXPECT_EQ(g_controls[combo->m_hWnd].selection, 1);
+    CComboBox combo;
+    MakeCombo(combo, element->enable);
+    ApplyComboBox(combo, element.get(), true);
+    combo.SetCurSel(0);
+    ApplyComboBox(combo, element.get(), true);
+    ASSERT_EQ(combo.GetCount(), 2) << "every call starts from an empty list";
+    CString first;
+    combo.GetLBText(0, first);
+    EXPECT_EQ(std::string(first.GetString()), platform::Utf8ToCp932("送信"));
+    EXPECT_EQ(combo.GetItemData(0), 3u);
+    EXPECT_EQ(combo.GetItemData(1), 7u);
+    EXPECT_EQ(combo.GetCurSel(), 1);
+    EXPECT_EQ(Text(combo), "2") << "the field shows the selected item";
 }
 
 TEST_F(ControlBinding, SpinBoxSetsTheUpDownThenItsBuddy) {
     struct Case {
         std::string markup;
         Log log;
+        int lower;
+        int upper;
+        std::vector<std::pair<UINT, UINT>> accel;
+        UINT base;
+        int position;
+        std::string text;
     } cases[] = {
         {"<SpinBox/>",
          {"spin: UDM_SETRANGE32 0 100", "spin: UDM_SETACCEL 1 {1000,1}", "spin: UDM_SETBASE 10",
           "spin: UDM_SETPOS32 0 0", "spin: WM_ENABLE 1", "edit: WM_SETTEXT 0", "edit: EM_LIMITTEXT 10",
-          "edit: WM_ENABLE 1"}},
-        {"<SpinBox lower='-5' upper='abc' pos='42' base='16' enable='false'><Accel sec='0' inc='8'/>"
+          "edit: WM_ENABLE 1"},
+         0,
+         100,
+         {{1000, 1}},
+         10,
+         0,
+         "0"},
+        {"<SpinBox lower='-5' upper='abc' pos='42' enable='false'><Accel sec='0' inc='8'/>"
          "<Accel sec='2' inc='64'/></SpinBox>",
-         {"spin: UDM_SETRANGE32 -5 100", "spin: UDM_SETACCEL 2 {0,8} {2,64}", "spin: UDM_SETBASE 16",
+         {"spin: UDM_SETRANGE32 -5 100", "spin: UDM_SETACCEL 2 {0,8} {2,64}", "spin: UDM_SETBASE 10",
           "spin: UDM_SETPOS32 0 42", "spin: WM_ENABLE 0", "edit: WM_SETTEXT 42", "edit: EM_LIMITTEXT 10",
-          "edit: WM_ENABLE 0"}},
-        // The position is shown as the unsigned number the control holds.
+          "edit: WM_ENABLE 0"},
+         -5,
+         100,
+         {{0, 8}, {2, 64}},
+         10,
+         42,
+         "42"},
+        {"<SpinBox base='16'/>",
+         {"spin: UDM_SETRANGE32 0 100", "spin: UDM_SETACCEL 1 {1000,1}", "spin: UDM_SETBASE 16",
+          "spin: UDM_SETPOS32 0 0", "spin: WM_ENABLE 1", "edit: WM_SETTEXT 0", "edit: EM_LIMITTEXT 10",
+          "edit: WM_ENABLE 1"},
+         0,
+         100,
+         {{1000, 1}},
+         16,
+         0,
+         "0"},
+        // The buddy shows the position as the unsigned number it is to the control.
         {"<SpinBox lower='-10' pos='-5'/>",
          {"spin: UDM_SETRANGE32 -10 100", "spin: UDM_SETACCEL 1 {1000,1}", "spin: UDM_SETBASE 10",
           "spin: UDM_SETPOS32 0 -5", "spin: WM_ENABLE 1", "edit: WM_SETTEXT 4294967291",
-          "edit: EM_LIMITTEXT 10", "edit: WM_ENABLE 1"}},
+          "edit: EM_LIMITTEXT 10", "edit: WM_ENABLE 1"},
+         -10,
+         100,
+         {{1000, 1}},
+         10,
+         -5,
+         "4294967291"},
+        // The control holds a position outside its range at the nearest end; the buddy shows the
+        // markup's position all the same.
+        {"<SpinBox upper='50' pos='80'/>",
+         {"spin: UDM_SETRANGE32 0 50", "spin: UDM_SETACCEL 1 {1000,1}", "spin: UDM_SETBASE 10",
+          "spin: UDM_SETPOS32 0 80", "spin: WM_ENABLE 1", "edit: WM_SETTEXT 80", "edit: EM_LIMITTEXT 10",
+          "edit: WM_ENABLE 1"},
+         0,
+         50,
+         {{1000, 1}},
+         10,
+         50,
+         "80"},
     };
     for (const auto& c : cases) {
         auto element = Read<CZELKQuarnSpinBox>(c.markup);
-        auto spin = Control("spin", element->enable);
-        auto edit = Control("edit", element->enable);
-        ApplySpinBox(*spin, element.get(), *edit);
-        EXPECT_EQ(g_log, c.log) << c.markup;
-        EXPECT_EQ(IsWindowEnabled(edit->m_hWnd), element->enable ? TRUE : FALSE);
+        SpinPair pair;
+        MakeSpin(pair, element->enable);
+        log.Clear();
+        ApplySpinBox(pair.spin, element.get(), pair.edit);
+        EXPECT_EQ(log.Lines(), c.log) << c.markup;
+
+        int lower = 0;
+        int upper = 0;
+        pair.spin.GetRange32(lower, upper);
+        EXPECT_EQ(lower, c.lower) << c.markup;
+        EXPECT_EQ(upper, c.upper) << c.markup;
+        std::vector<UDACCEL> accel(pair.spin.GetAccel(0, nullptr));
+        pair.spin.GetAccel(static_cast<int>(accel.size()), accel.data());
+        std::vector<std::pair<UINT, UINT>> steps;
+        for (const UDACCEL& entry : accel) {
+            steps.emplace_back(entry.nSec, entry.nInc);
+        }
+        EXPECT_EQ(steps, c.accel) << c.markup;
+        EXPECT_EQ(pair.spin.GetBase(), c.base) << c.markup;
+        EXPECT_EQ(pair.spin.GetPos32(), c.position) << c.markup;
+        EXPECT_EQ(Text(pair.edit), c.text) << c.markup;
+        EXPECT_EQ(pair.edit.GetLimitText(), 10u) << c.markup;
+        EXPECT_EQ(pair.spin.IsWindowEnabled(), element->enable ? TRUE : FALSE) << c.markup;
+        EXPECT_EQ(pair.edit.IsWindowEnabled(), element->enable ? TRUE : FALSE) << c.markup;
     }
 }
 
@@ -338,20 +393,67 @@ TEST_F(ControlBinding, NormalizeSpinEditKeepsTheTextInRangeOnTheStep) {
     for (const auto& c : cases) {
         std::string markup = "<SpinBox " + c.bounds + "></SpinBox>";
         auto element = Read<CZELKQuarnSpinBox>(markup);
-        auto edit = Control("edit", true);
-        SetWindowTextA(edit->m_hWnd, c.text.c_str());
-        NormalizeSpinEdit(edit.get(), element.get());
-        EXPECT_EQ(Text(*edit), c.result) << markup << " text '" << c.text << "'";
+        SpinPair pair;
+        MakeSpin(pair, true);
+        // Text set by the program is held neither to the digits-only style nor to the length limit.
+        pair.edit.SetWindowText(c.text.c_str());
+        NormalizeSpinEdit(&pair.edit, element.get());
+        EXPECT_EQ(Text(pair.edit), c.result) << markup << " text '" << c.text << "'";
     }
 }
 
 TEST_F(ControlBinding, NormalizeSpinEditReadsThenWritesTheEditOnly) {
     auto element = Read<CZELKQuarnSpinBox>("<SpinBox lower='1' upper='255'/>");
-    auto edit = Control("edit", true);
-    SetWindowTextA(edit->m_hWnd, "007");
-    g_log.clear();
-    NormalizeSpinEdit(edit.get(), element.get());
-    EXPECT_EQ(g_log, (Log{"edit: WM_GETTEXTLENGTH", "edit: WM_GETTEXT", "edit: WM_SETTEXT 7"}));
+    SpinPair pair;
+    MakeSpin(pair, true);
+    pair.edit.SetWindowText("007");
+    log.Clear();
+    NormalizeSpinEdit(&pair.edit, element.get());
+    EXPECT_EQ(log.Lines(), (Log{"edit: WM_GETTEXTLENGTH", "edit: WM_GETTEXT 4", "edit: WM_SETTEXT 7"}));
+}
+
+// As a page binds it: the spin box set up from the markup, a person typing into the buddy, and the text
+// normalised when the focus leaves it.
+TEST_F(ControlBinding, NormalizeSpinEditOnLeavingTheBuddyAfterTyping) {
+    auto element = Read<CZELKQuarnSpinBox>("<SpinBox lower='1' upper='255'><Accel inc='8'/></SpinBox>");
+    SpinPair pair;
+    MakeSpin(pair, true);
+    ApplySpinBox(pair.spin, element.get(), pair.edit);
+    int normalised = 0;
+    page.command = [&](WORD code, int id) {
+        if (code == EN_KILLFOCUS && id == static_cast<int>(kEditId)) {
+            ++normalised;
+            NormalizeSpinEdit(&pair.edit, element.get());
+        }
+    };
+
+    struct Case {
+        const char* typed;
+        const char* shown; // after typing, held to the limit of ten characters
+        const char* left;  // after the focus has left
+        int position;
+    } cases[] = {
+        {"12345678901", "1234567890", "248", 248},
+        {"9", "9", "16", 16},
+        {"", "", "8", 8},
+    };
+    for (const auto& c : cases) {
+        SetFocus(pair.edit);
+        pair.edit.SetSel(0, -1);
+        SendMessageA(pair.edit, WM_CLEAR, 0, 0);
+        for (const char* key = c.typed; *key != '\0'; ++key) {
+            SendMessageA(pair.edit, WM_CHAR, static_cast<unsigned char>(*key), 0);
+        }
+        EXPECT_EQ(Text(pair.edit), c.shown) << c.typed;
+        int before = normalised;
+        SetFocus(page);
+        EXPECT_EQ(normalised, before + 1) << c.typed;
+        EXPECT_EQ(Text(pair.edit), c.left) << c.typed;
+        BOOL error = TRUE;
+        EXPECT_EQ(pair.spin.GetPos32(&error), c.position) << c.typed;
+        EXPECT_FALSE(error) << "the up-down reads the normalised text: " << c.typed;
+    }
+    page.command = nullptr;
 }
 
 TEST_F(ControlBinding, NormalizeSpinEditDoesNothingWithoutALiveEdit) {
@@ -359,12 +461,14 @@ TEST_F(ControlBinding, NormalizeSpinEditDoesNothingWithoutALiveEdit) {
     NormalizeSpinEdit(nullptr, element.get());
     CWnd unattached;
     NormalizeSpinEdit(&unattached, element.get());
-    auto edit = Control("edit", true);
-    HWND gone = edit->m_hWnd;
-    DestroyWindow(gone);
-    g_log.clear();
-    NormalizeSpinEdit(edit.get(), element.get());
-    EXPECT_TRUE(g_log.empty());
+
+    // A handle kept after its window has gone.
+    HWND gone = CreateWindowExA(0, WC_EDITA, "007", WS_CHILD | kEditStyle, 0, 0, 50, 20, page, nullptr,
+                                nullptr, nullptr);
+    ASSERT_TRUE(DestroyWindow(gone));
+    CWnd stale;
+    stale.m_hWnd = gone;
+    NormalizeSpinEdit(&stale, element.get());
     EXPECT_FALSE(IsWindow(gone));
 }
 
