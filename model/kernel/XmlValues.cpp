@@ -1,8 +1,6 @@
 #include "model/kernel/XmlValues.h"
 
-#include "model/quarn/MarkupValues.h"
-
-#include <limits>
+#include <boost/property_tree/stream_translator.hpp>
 
 namespace Kernel {
 
@@ -12,50 +10,49 @@ bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) {
-        text.remove_prefix(1);
+// What get<T> of the property tree makes of the text.
+template <typename T>
+std::optional<T> StockValue(std::string_view text) {
+    typename boost::property_tree::translator_between<std::string, T>::type translator;
+    boost::optional<T> value = translator.get_value(std::string(text));
+    return value ? std::optional<T>(*value) : std::nullopt;
+}
+
+template <typename T>
+std::optional<T> UnsignedValue(std::string_view text) {
+    std::size_t first = 0;
+    while (first < text.size() && IsSpace(text[first])) {
+        ++first;
     }
-    while (!text.empty() && IsSpace(text.back())) {
-        text.remove_suffix(1);
+    if (first < text.size() && text[first] == '-') {
+        return std::nullopt;
     }
-    return text;
+    return StockValue<T>(text);
+}
+
+template <typename T>
+T ReadValue(const boost::property_tree::ptree& node, const std::string& path, T def,
+            std::optional<T> (*parse)(std::string_view)) {
+    auto found = node.get_optional<std::string>(path);
+    return found ? parse(*found).value_or(def) : def;
 }
 
 } // namespace
 
 std::optional<bool> ParseXmlBool(std::string_view text) {
-    text = Trimmed(text);
-    if (text == "true" || text == "1") {
-        return true;
-    }
-    if (text == "false" || text == "0") {
-        return false;
-    }
-    return std::nullopt;
+    return StockValue<bool>(text);
+}
+
+std::optional<std::int32_t> ParseXmlInt32(std::string_view text) {
+    return StockValue<std::int32_t>(text);
 }
 
 std::optional<std::uint32_t> ParseXmlUInt32(std::string_view text) {
-    text = Trimmed(text);
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-    }
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    // Written out rather than left to a stream: a stream's unsigned reading takes "-1" and wraps it.
-    constexpr std::uint64_t max = std::numeric_limits<std::uint32_t>::max();
-    std::uint64_t value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        value = value * 10 + static_cast<std::uint64_t>(c - '0');
-        if (value > max) {
-            return std::nullopt;
-        }
-    }
-    return static_cast<std::uint32_t>(value);
+    return UnsignedValue<std::uint32_t>(text);
+}
+
+std::optional<std::uint64_t> ParseXmlUInt64(std::string_view text) {
+    return UnsignedValue<std::uint64_t>(text);
 }
 
 std::string ReadXmlText(const boost::property_tree::ptree& node, const std::string& path,
@@ -65,19 +62,22 @@ std::string ReadXmlText(const boost::property_tree::ptree& node, const std::stri
 }
 
 bool ReadXmlBool(const boost::property_tree::ptree& node, const std::string& path, bool def) {
-    auto found = node.get_optional<std::string>(path);
-    return found ? ParseXmlBool(*found).value_or(def) : def;
-}
-
-std::uint32_t ReadXmlUInt32(const boost::property_tree::ptree& node, const std::string& path,
-                            std::uint32_t def) {
-    auto found = node.get_optional<std::string>(path);
-    return found ? ParseXmlUInt32(*found).value_or(def) : def;
+    return ReadValue(node, path, def, &ParseXmlBool);
 }
 
 std::int32_t ReadXmlInt32(const boost::property_tree::ptree& node, const std::string& path,
                           std::int32_t def) {
-    return QUARN::ReadMarkupInteger(node, path, def);
+    return ReadValue(node, path, def, &ParseXmlInt32);
+}
+
+std::uint32_t ReadXmlUInt32(const boost::property_tree::ptree& node, const std::string& path,
+                            std::uint32_t def) {
+    return ReadValue(node, path, def, &ParseXmlUInt32);
+}
+
+std::uint64_t ReadXmlUInt64(const boost::property_tree::ptree& node, const std::string& path,
+                            std::uint64_t def) {
+    return ReadValue(node, path, def, &ParseXmlUInt64);
 }
 
 void PutXmlText(boost::property_tree::ptree& node, const std::string& path, const std::string& value) {
@@ -88,7 +88,15 @@ void PutXmlBool(boost::property_tree::ptree& node, const std::string& path, bool
     node.put(path, std::string(value ? "true" : "false"));
 }
 
+void PutXmlInt32(boost::property_tree::ptree& node, const std::string& path, std::int32_t value) {
+    node.put(path, std::to_string(value));
+}
+
 void PutXmlUInt32(boost::property_tree::ptree& node, const std::string& path, std::uint32_t value) {
+    node.put(path, std::to_string(value));
+}
+
+void PutXmlUInt64(boost::property_tree::ptree& node, const std::string& path, std::uint64_t value) {
     node.put(path, std::to_string(value));
 }
 

@@ -1,6 +1,9 @@
-// The text form of values in the XML elements of the kernel-object and CPU records, which the project file
-// shares: texts as they are, unsigned numbers in decimal, booleans as "true"/"false". Reading never fails:
-// a missing path or a text that does not convert gives the caller's default.
+// The text form of values in the XML elements of the kernel-object and CPU records and of the peripheral
+// records, which the project file shares: texts as they are, numbers in decimal, booleans as
+// "true"/"false". Values are converted by the property tree's own stream translators, so the records read
+// exactly what the property tree's get would give them, with one exception: a minus sign never converts
+// for an unsigned value (the stream would wrap "-1" round to the largest number). Reading never fails: a
+// missing path or a text that does not convert gives the caller's default.
 #pragma once
 
 #include <boost/property_tree/ptree.hpp>
@@ -12,24 +15,30 @@
 
 namespace Kernel {
 
-// "true", "false", "1" or "0", with white space around allowed; anything else is no boolean.
+// "true" or "false", or a decimal 1 or 0 (leading zeros and a sign allowed, as the stream reads it), with
+// white space around allowed; anything else, letter case included, is no boolean.
 std::optional<bool> ParseXmlBool(std::string_view text);
-// The whole text (white space around allowed) an unsigned decimal number of at most 32 bits, an optional
-// plus sign before it; a minus sign, any other character or a larger number is no number.
+// The whole text (white space around allowed) a decimal number that fits the type, an optional sign before
+// it; a minus sign for the unsigned ones, any other character or a number out of range is no number.
+std::optional<std::int32_t> ParseXmlInt32(std::string_view text);
 std::optional<std::uint32_t> ParseXmlUInt32(std::string_view text);
+std::optional<std::uint64_t> ParseXmlUInt64(std::string_view text);
 
 // The text at path, an empty one included; def only when the path is missing.
 std::string ReadXmlText(const boost::property_tree::ptree& node, const std::string& path,
                         const std::string& def);
 bool ReadXmlBool(const boost::property_tree::ptree& node, const std::string& path, bool def);
+std::int32_t ReadXmlInt32(const boost::property_tree::ptree& node, const std::string& path, std::int32_t def);
 std::uint32_t ReadXmlUInt32(const boost::property_tree::ptree& node, const std::string& path,
                             std::uint32_t def);
-// The whole text a signed 32-bit decimal number, white space around allowed.
-std::int32_t ReadXmlInt32(const boost::property_tree::ptree& node, const std::string& path, std::int32_t def);
+std::uint64_t ReadXmlUInt64(const boost::property_tree::ptree& node, const std::string& path,
+                            std::uint64_t def);
 
 // Each replaces the value under path, or creates it: writing a key twice leaves one value.
 void PutXmlText(boost::property_tree::ptree& node, const std::string& path, const std::string& value);
 void PutXmlBool(boost::property_tree::ptree& node, const std::string& path, bool value);
+void PutXmlInt32(boost::property_tree::ptree& node, const std::string& path, std::int32_t value);
 void PutXmlUInt32(boost::property_tree::ptree& node, const std::string& path, std::uint32_t value);
+void PutXmlUInt64(boost::property_tree::ptree& node, const std::string& path, std::uint64_t value);
 
 } // namespace Kernel

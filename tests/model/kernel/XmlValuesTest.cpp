@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -44,13 +46,80 @@ TEST(XmlValues, BooleansAreTrueFalseOneOrZero) {
         const char* text;
         std::optional<bool> value;
     } cases[] = {
-        {"true", true},         {"false", false},      {"1", true},
-        {"0", false},           {" true ", true},      {"TRUE", std::nullopt},
-        {"True", std::nullopt}, {"yes", std::nullopt}, {"2", std::nullopt},
-        {"", std::nullopt},     {"01", std::nullopt},
+        {"true", true},
+        {"false", false},
+        {"1", true},
+        {"0", false},
+        {" true ", true},
+        {"TRUE", std::nullopt},
+        {"True", std::nullopt},
+        {"yes", std::nullopt},
+        {"2", std::nullopt},
+        {"", std::nullopt},
+        {"tru", std::nullopt},
+        {"1.0", std::nullopt},
+        // The stream reads the number form as a number that must be 0 or 1.
+        {"01", true},
+        {"+1", true},
+        {"-0", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseXmlBool(c.text), c.value) << '"' << c.text << '"';
+    }
+}
+
+// The same texts through each width: only the range and the minus sign of the unsigned ones differ.
+TEST(XmlValues, SignedAndWideNumbersShareTheDecimalForm) {
+    using I32 = std::optional<std::int32_t>;
+    using U32 = std::optional<std::uint32_t>;
+    using U64 = std::optional<std::uint64_t>;
+    struct Case {
+        const char* text;
+        I32 int32;
+        U32 uint32;
+        U64 uint64;
+    } cases[] = {
+        {" 7 ", 7, 7u, 7u},
+        {"+7", 7, 7u, 7u},
+        {"-7", -7, std::nullopt, std::nullopt},
+        {" -7", -7, std::nullopt, std::nullopt},
+        {"-0", 0, std::nullopt, std::nullopt},
+        {"2147483647", 2147483647, 2147483647u, 2147483647u},
+        {"2147483648", std::nullopt, 2147483648u, 2147483648u},
+        {"-2147483648", -2147483647 - 1, std::nullopt, std::nullopt},
+        {"4294967296", std::nullopt, std::nullopt, 4294967296u},
+        {"18446744073709551615", std::nullopt, std::nullopt, 18446744073709551615u},
+        {"18446744073709551616", std::nullopt, std::nullopt, std::nullopt},
+        {"0x10", std::nullopt, std::nullopt, std::nullopt},
+        {"12abc", std::nullopt, std::nullopt, std::nullopt},
+        {"1e3", std::nullopt, std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseXmlInt32(c.text), c.int32) << '"' << c.text << '"';
+        EXPECT_EQ(ParseXmlUInt32(c.text), c.uint32) << '"' << c.text << '"';
+        EXPECT_EQ(ParseXmlUInt64(c.text), c.uint64) << '"' << c.text << '"';
+    }
+}
+
+// The readers give what the property tree's own get gives, but for the minus sign of unsigned values.
+TEST(XmlValues, ReadingAgreesWithThePropertyTree) {
+    const char* texts[] = {"1",  " 0 ", "true", "false\n", "01", "+1",  "2",  "TRUE",      "",
+                           "42", "-3",  "+9",   " 8 ",     "x",  "1 2", "-1", "4294967295"};
+    for (const char* text : texts) {
+        boost::property_tree::ptree node;
+        node.put("v", std::string(text));
+        EXPECT_EQ(ReadXmlBool(node, "v", true), node.get("v", true)) << '"' << text << '"';
+        EXPECT_EQ(ReadXmlBool(node, "v", false), node.get("v", false)) << '"' << text << '"';
+        EXPECT_EQ(ReadXmlInt32(node, "v", 55), node.get("v", 55)) << '"' << text << '"';
+        if (std::string_view(text).find('-') == std::string_view::npos) {
+            EXPECT_EQ(ReadXmlUInt32(node, "v", 55u), node.get("v", 55u)) << '"' << text << '"';
+            EXPECT_EQ(ReadXmlUInt64(node, "v", std::uint64_t{55}), node.get("v", std::uint64_t{55}))
+                << '"' << text << '"';
+        } else {
+            EXPECT_EQ(ReadXmlUInt32(node, "v", 55u), 55u) << '"' << text << '"';
+            EXPECT_EQ(ReadXmlUInt64(node, "v", std::uint64_t{55}), 55u) << '"' << text << '"';
+        }
     }
 }
 
@@ -77,7 +146,13 @@ TEST(XmlValues, PuttingAKeyTwiceLeavesOneValue) {
     PutXmlText(element, "<xmlattr>.name", "b");
     PutXmlUInt32(element, "CFG_X", 3);
     PutXmlBool(element, "CFG_B", false);
-    EXPECT_EQ(element.size(), 3u);
+    PutXmlInt32(element, "CFG_I", 5);
+    PutXmlInt32(element, "CFG_I", -2147483647 - 1);
+    PutXmlUInt64(element, "CFG_W", 1);
+    PutXmlUInt64(element, "CFG_W", 18446744073709551615u);
+    EXPECT_EQ(element.size(), 5u);
+    EXPECT_EQ(element.get<std::string>("CFG_I"), "-2147483648");
+    EXPECT_EQ(element.get<std::string>("CFG_W"), "18446744073709551615");
     EXPECT_EQ(element.get_child("<xmlattr>").size(), 1u);
     EXPECT_EQ(element.get<std::string>("<xmlattr>.name"), "b");
     EXPECT_EQ(element.get<std::string>("CFG_X"), "3");

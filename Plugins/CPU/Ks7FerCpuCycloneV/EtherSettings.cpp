@@ -1,0 +1,62 @@
+#include "Plugins/CPU/Ks7FerCpuCycloneV/EtherSettings.h"
+
+#include "model/quarn/QuarnElementFactory.h"
+
+#include <memory>
+#include <string>
+
+CEtherSettings::CEtherSettings() = default;
+CEtherSettings::~CEtherSettings() = default;
+
+void CEtherSettings::ReadXml(const QUARN::QuarnEntry& entry, QUARN::CZELKQuarnElement* parent) {
+    this->parent = parent;
+    try {
+        for (const QUARN::QuarnEntry& child : entry.second.get_child("Configurations")) {
+            std::unique_ptr<QUARN::CZELKQuarnElement> element;
+            if (child.first == "Category" &&
+                child.second.get<std::string>("<xmlattr>.name", "").starts_with("Ethernet")) {
+                element = std::make_unique<QUARN::CZELKQuarnEther>();
+            } else {
+                element.reset(QUARN::CreateQuarnElement(child.first.c_str()));
+            }
+            if (!element) {
+                continue;
+            }
+            element->ReadXml(child, this);
+            AdoptChild(std::move(element));
+        }
+        // GAP: an MFC exception (a CException*) is to be reported with its ReportError (MB_OK) and then
+        // deleted before the reading ends; that catch comes with the MFC exception classes.
+    } catch (...) {
+        // The reading ends here; what was read stays.
+    }
+}
+
+const QUARN::CZELKQuarnEther* CEtherSettings::FindChannel(int channel) const {
+    return dynamic_cast<const QUARN::CZELKQuarnEther*>(FindChild("Ethernet" + std::to_string(channel)));
+}
+
+CPU::CZELKDeviceDriver CEtherSettings::GetDriver(int channel) const {
+    const QUARN::CZELKQuarnEther* ether = FindChannel(channel);
+    return ether != nullptr ? ether->driver : CPU::CZELKDeviceDriver();
+}
+
+std::vector<Kernel::Ferro::CZELKIsr> CEtherSettings::GetIsrList(int channel) const {
+    const QUARN::CZELKQuarnEther* ether = FindChannel(channel);
+    return ether != nullptr ? ether->isrs : std::vector<Kernel::Ferro::CZELKIsr>();
+}
+
+std::vector<Kernel::Ferro::CZELKTask> CEtherSettings::GetTaskList(int channel) const {
+    const QUARN::CZELKQuarnEther* ether = FindChannel(channel);
+    return ether != nullptr ? ether->tasks : std::vector<Kernel::Ferro::CZELKTask>();
+}
+
+std::vector<Kernel::Ferro::CZELKEventFlag> CEtherSettings::GetEventFlagList(int channel) const {
+    const QUARN::CZELKQuarnEther* ether = FindChannel(channel);
+    return ether != nullptr ? ether->eventFlags : std::vector<Kernel::Ferro::CZELKEventFlag>();
+}
+
+std::vector<Kernel::Ferro::CZELKMailbox> CEtherSettings::GetMailboxList(int channel) const {
+    const QUARN::CZELKQuarnEther* ether = FindChannel(channel);
+    return ether != nullptr ? ether->mailboxes : std::vector<Kernel::Ferro::CZELKMailbox>();
+}
