@@ -1,5 +1,9 @@
-// Loads arbitrary bytes as a Quarn markup file, the way a chip's settings load their markup, and reads
-// what the tree holds. Loading must never crash, leak or hit undefined behaviour, whatever the bytes.
+// Loads arbitrary bytes as a Quarn markup file, the way a chip's settings load their markup and the
+// Ethernet side file, and reads what the trees hold. Loading must never crash, leak or hit undefined
+// behaviour, whatever the bytes.
+#include "Plugins/CPU/Ks7FerCpuCycloneV/EtherSettings.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/ItemDataToInt.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/PeripheralRecords.h"
 #include "model/cpu/Ferro/ZELKCpuCortexA.h"
 #include "model/kernel/Ferro/ZELKDev.h"
 #include "model/kernel/Ferro/ZELKEventFlag.h"
@@ -10,8 +14,10 @@
 #include "model/kernel/Ferro/ZELKTask.h"
 #include "model/quarn/ZELKQuarnChipDual.h"
 #include "model/quarn/ZELKQuarnComboBox.h"
+#include "model/quarn/ZELKQuarnEther.h"
 #include "model/quarn/ZELKQuarnFerINTC.h"
 #include "model/quarn/ZELKQuarnFerPTimer.h"
+#include "model/quarn/ZELKQuarnFerUart.h"
 #include "model/quarn/ZELKQuarnMPCore.h"
 #include "model/quarn/ZELKQuarnSettings.h"
 #include "model/quarn/ZELKQuarnSpinBox.h"
@@ -46,6 +52,19 @@ unsigned ExerciseRecord(const boost::property_tree::ptree& node) {
     Record copy(record);
     copy.ReadXml(symbolic, false);
     return sink + static_cast<unsigned>(numeric.size() + symbolic.size() + copy.name.size());
+}
+
+// Reads a peripheral record from the element of the project file's form, writes it back and reads that.
+template <typename Record>
+unsigned ExercisePeripheral(const boost::property_tree::ptree& node) {
+    Record record;
+    record.ReadXml(node);
+    boost::property_tree::ptree written;
+    written.put("<xmlattr>.name", "x");
+    record.WriteXml(written);
+    Record copy(record);
+    copy.ReadXml(written);
+    return static_cast<unsigned>(written.size() + copy.name.size() + (copy.use ? 1 : 0));
 }
 
 // Reads every section of the root element through the element factory, so that whatever tags the input
@@ -86,6 +105,10 @@ private:
                 element = std::make_unique<CZELKQuarnFerINTC>();
             } else if (name == "PrivateTimer") {
                 element = std::make_unique<CZELKQuarnFerPTimer>();
+            } else if (name == "UART") {
+                element = std::make_unique<CZELKQuarnFerUart>();
+            } else if (name.starts_with("Ethernet")) {
+                element = std::make_unique<CZELKQuarnEther>();
             }
         } else if (tag == "Task") {
             records += ExerciseRecord<Kernel::Ferro::CZELKTask>(child.second);
@@ -101,6 +124,14 @@ private:
             records += ExerciseRecord<Kernel::Ferro::CZELKDev>(child.second);
         } else if (tag == "Exception") {
             records += ExerciseRecord<Kernel::Ferro::CZELKExc>(child.second);
+        } else if (tag == "INTC") {
+            records += ExercisePeripheral<CIntc>(child.second);
+        } else if (tag == "Timer") {
+            records += ExercisePeripheral<CPTimer>(child.second);
+        } else if (tag == "UART") {
+            records += ExercisePeripheral<CUart>(child.second);
+        } else if (tag == "Ethernet") {
+            records += ExercisePeripheral<CEther>(child.second);
         }
         if (!element) {
             return;
@@ -140,6 +171,29 @@ void WalkSpecial(CZELKQuarnElement& element, unsigned& sink) {
         sink += static_cast<unsigned>(intc->GetControlMap().Size() + intc->driver.operations.size());
     } else if (auto* timer = dynamic_cast<CZELKQuarnFerPTimer*>(&element)) {
         sink += static_cast<unsigned>(timer->GetControlMap().Size() + timer->FindTimerIsr().imask);
+    } else if (auto* uart = dynamic_cast<CZELKQuarnFerUart*>(&element)) {
+        // Every listed channel must still be owned, whatever ended the reading.
+        for (CZELKQuarnFerUart::Channel* channel : uart->channels) {
+            sink += static_cast<unsigned>(channel->GetUartId().size() + channel->GetUartReg().size() +
+                                          channel->isrs.size() + channel->device.id.size()) +
+                    static_cast<unsigned>(channel->number) +
+                    (uart->FindChild(channel->name) == channel ? 1u : 0u);
+        }
+        sink += static_cast<unsigned>(uart->driver.operations.size());
+    } else if (auto* ether = dynamic_cast<CZELKQuarnEther*>(&element)) {
+        sink += static_cast<unsigned>(ether->isrs.size() + ether->tasks.size() + ether->eventFlags.size() +
+                                      ether->mailboxes.size() + ether->semaphores.size() +
+                                      ether->driver.scriptFiles.size());
+    }
+}
+
+// What the Ethernet page, the announcements and source generation take from the side file.
+void WalkEther(const CEtherSettings& settings, unsigned& sink) {
+    for (int channel = -1; channel < 4; ++channel) {
+        sink += static_cast<unsigned>(
+            settings.GetDriver(channel).operations.size() + settings.GetIsrList(channel).size() +
+            settings.GetTaskList(channel).size() + settings.GetEventFlagList(channel).size() +
+            settings.GetMailboxList(channel).size());
     }
 }
 
@@ -150,6 +204,9 @@ void Walk(CZELKQuarnElement& element, unsigned& sink) {
             sink += item.GetDataValue() + static_cast<unsigned>(item.text.size());
         }
         sink += static_cast<unsigned>(combo->FindItemByData(combo->selectedindex) - combo->items.begin());
+        for (const auto& item : combo->items) {
+            sink += static_cast<unsigned>(ItemDataToInt(item));
+        }
     }
     if (CZELKQuarnSpinBox* spin = element.AsSpinBox()) {
         sink += spin->accel.front().nInc + static_cast<unsigned>(spin->upper);
@@ -190,6 +247,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     FuzzSettings settings;
+    CEtherSettings ether;
     unsigned sink = 0;
     // The second load replaces the first tree, or keeps it when the bytes do not parse.
     for (int round = 0; round < 2; ++round) {
@@ -198,6 +256,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (auto& element : settings.special) {
             WalkSpecial(*element, sink);
             Walk(*element, sink);
+        }
+        ether.Load(InputPath().c_str());
+        WalkEther(ether, sink);
+        Walk(ether, sink);
+        for (auto& [name, child] : ether.children) {
+            WalkSpecial(*child, sink);
         }
     }
     // Nothing to check about the values: only that reading them is sound.

@@ -4,6 +4,7 @@
 #include "model/quarn/ZELKQuarnChipDual.h"
 #include "model/quarn/ZELKQuarnFerINTC.h"
 #include "model/quarn/ZELKQuarnFerPTimer.h"
+#include "model/quarn/ZELKQuarnFerUart.h"
 #include "model/quarn/ZELKQuarnMPCore.h"
 #include "model/quarn/ZELKQuarnSettings.h"
 #include "platform/win32/Path.h"
@@ -45,6 +46,8 @@ public:
                 element = std::make_unique<CZELKQuarnFerINTC>();
             } else if (name == "PrivateTimer") {
                 element = std::make_unique<CZELKQuarnFerPTimer>();
+            } else if (name == "UART") {
+                element = std::make_unique<CZELKQuarnFerUart>();
             } else {
                 element.reset(CreateQuarnElement(child.first.c_str()));
             }
@@ -108,6 +111,36 @@ TEST(SampleDeviceMarkup, ChipCoresAndDevices) {
     EXPECT_EQ(isr.name, "private timer");
     EXPECT_EQ(isr.intNo, 29u);
     EXPECT_EQ(isr.entry, "ptim_isr");
+    EXPECT_TRUE(recorder.boxes.empty());
+}
+
+// Every chip of the family finds as many UART channels as it declares, and each channel its objects.
+TEST(SampleDeviceMarkup, UartChannels) {
+    testsupport::MessageBoxRecorder recorder;
+    for (const char* chipName : {"5CSEBA6", "5CSXFC6", "5CSEBA2"}) {
+        SCOPED_TRACE(chipName);
+        Settings settings(chipName);
+        ASSERT_TRUE(settings.Load(kSample.c_str()));
+        auto* uart = dynamic_cast<CZELKQuarnFerUart*>(settings.FindChild("UART"));
+        ASSERT_NE(uart, nullptr);
+        EXPECT_GE(uart->channels.size(), static_cast<std::size_t>(settings.chip.peripherals.at("uart")));
+        EXPECT_EQ(uart->driver.init, "uart_initialize");
+        EXPECT_EQ(uart->driver.operations.size(), 5u);
+        ASSERT_EQ(uart->channels.size(), 2u);
+        for (std::size_t i = 0; i < uart->channels.size(); ++i) {
+            const CZELKQuarnFerUart::Channel& channel = *uart->channels[i];
+            const std::string n = std::to_string(i);
+            EXPECT_EQ(channel.number, static_cast<std::int32_t>(i));
+            EXPECT_EQ(channel.GetUartId(), "DID_UART" + n);
+            EXPECT_EQ(channel.device.id, "ID_DEV_UART" + n);
+            EXPECT_EQ(channel.eventFlag.id, "ID_FLG_UART" + n);
+            ASSERT_EQ(channel.isrs.size(), 1u);
+            EXPECT_EQ(channel.isrs[0].id, "ID_ISR_UART" + n);
+            EXPECT_EQ(channel.isrs[0].intNo, 194u + i);
+        }
+        EXPECT_EQ(uart->channels[0]->GetUartReg(), "0xFFC02000");
+        EXPECT_EQ(uart->channels[1]->GetUartReg(), "0xFFC03000");
+    }
     EXPECT_TRUE(recorder.boxes.empty());
 }
 
