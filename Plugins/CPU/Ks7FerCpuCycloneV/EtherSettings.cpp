@@ -1,6 +1,8 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/EtherSettings.h"
 
 #include "model/quarn/QuarnElementFactory.h"
+#include "platform/mfc/Exception.h"
+#include "platform/win32/MessageBox.h"
 
 #include <memory>
 #include <string>
@@ -25,8 +27,9 @@ void CEtherSettings::ReadXml(const QUARN::QuarnEntry& entry, QUARN::CZELKQuarnEl
             element->ReadXml(child, this);
             AdoptChild(std::move(element));
         }
-        // GAP: an MFC exception (a CException*) is to be reported with its ReportError (MB_OK) and then
-        // deleted before the reading ends; that catch comes with the MFC exception classes.
+    } catch (CException* exception) {
+        exception->ReportError(MB_OK);
+        exception->Delete();
     } catch (...) {
         // The reading ends here; what was read stays.
     }

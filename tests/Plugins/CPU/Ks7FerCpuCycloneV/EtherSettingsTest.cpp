@@ -1,5 +1,6 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/EtherSettings.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/ItemDataToInt.h"
+#include "platform/mfc/Exception.h"
 
 #include "support/MessageBoxRecorder.h"
 #include "support/TempFolder.h"
@@ -155,35 +156,59 @@ TEST(EtherSettings, AccessorsHandOutCopies) {
     EXPECT_EQ(Accessed(settings, 0), ChannelSeen("z"));
 }
 
+// An MFC exception that notes its deletion.
+class NotedException : public CSimpleException {
+public:
+    explicit NotedException(bool& deleted)
+        : CSimpleException("the category could not be read"), deleted(deleted) {}
+    ~NotedException() override { deleted = true; }
+    bool& deleted;
+};
+
 // Stands for a child whose adoption fails with an exception; AddChild is the settings' own operation, so
 // the reader meets the exception where a failing category would raise one.
 class ThrowingSettings : public CEtherSettings {
 public:
     bool AddChild(std::pair<std::string, QUARN::CZELKQuarnElement*> child) override {
         if (child.first == throwAt) {
+            if (mfc) {
+                throw static_cast<CException*>(new NotedException(deleted));
+            }
             throw std::runtime_error("refused");
         }
         return CEtherSettings::AddChild(child);
     }
-    std::string throwAt;
+    std::string throwAt = "Ethernet1";
+    bool mfc = false;
+    bool deleted = false;
 };
 
-TEST(EtherSettings, AnExceptionEndsTheReadingQuietlyAndKeepsWhatWasRead) {
+// Either kind ends the reading and keeps what was read; only the MFC kind is shown to the user, with an
+// OK button, and then deleted. The load itself still succeeds.
+TEST(EtherSettings, AnExceptionEndsTheReadingAndKeepsWhatWasRead) {
     TempFolder folder;
-    MessageBoxRecorder recorder;
-    ThrowingSettings settings;
-    settings.throwAt = "Ethernet1";
-    ASSERT_TRUE(settings.Load(folder
-                                  .Write("e.quarn", SideFile(Channel("Category", "Ethernet0", "zero") +
-                                                             Channel("Category", "Ethernet1", "one") +
-                                                             Channel("Category", "Ethernet2", "two")))
-                                  .c_str()))
-        << "the load itself still succeeds";
-    EXPECT_TRUE(recorder.boxes.empty());
-    EXPECT_EQ(settings.children.size(), 1u);
-    EXPECT_EQ(Accessed(settings, 0), ChannelSeen("zero"));
-    EXPECT_EQ(Accessed(settings, 1), kNone);
-    EXPECT_EQ(Accessed(settings, 2), kNone);
+    const std::string path = folder.Write("e.quarn", SideFile(Channel("Category", "Ethernet0", "zero") +
+                                                              Channel("Category", "Ethernet1", "one") +
+                                                              Channel("Category", "Ethernet2", "two")));
+    for (bool mfc : {false, true}) {
+        SCOPED_TRACE(mfc ? "CException" : "std::exception");
+        MessageBoxRecorder recorder;
+        ThrowingSettings settings;
+        settings.mfc = mfc;
+        ASSERT_TRUE(settings.Load(path.c_str()));
+        EXPECT_EQ(settings.children.size(), 1u);
+        EXPECT_EQ(Accessed(settings, 0), ChannelSeen("zero"));
+        EXPECT_EQ(Accessed(settings, 1), kNone);
+        EXPECT_EQ(Accessed(settings, 2), kNone);
+        EXPECT_EQ(settings.deleted, mfc);
+        if (mfc) {
+            ASSERT_EQ(recorder.boxes.size(), 1u);
+            EXPECT_EQ(recorder.boxes[0].text, "the category could not be read");
+            EXPECT_EQ(recorder.boxes[0].type & 0x0F, MB_OK);
+        } else {
+            EXPECT_TRUE(recorder.boxes.empty());
+        }
+    }
 }
 
 TEST(ItemDataToInt, DataTexts) {
