@@ -1,7 +1,7 @@
 #include "framework/host/ZELKpApp.h"
 
 #include "framework/host/PluginModule.h"
-#include "platform/mfc/Wnd.h"
+#include "platform/mfc/FrameWnd.h"
 #include "platform/win32/CodePage.h"
 #include "platform/win32/Module.h"
 

@@ -9,19 +9,6 @@ namespace host {
 
 namespace {
 
-constexpr const char* kFrameClass = "Ks7HostFrame";
-
-void RegisterFrameClass(WNDPROC procedure) {
-    static bool registered = false;
-    if (!registered) {
-        WNDCLASSA frameClass{};
-        frameClass.lpfnWndProc = procedure;
-        frameClass.lpszClassName = kFrameClass;
-        RegisterClassA(&frameClass);
-        registered = true;
-    }
-}
-
 const char* ObjectVerb(UINT message) {
     switch (message) {
     case ZELKP_MSG_ADD_OBJECT:
@@ -38,17 +25,17 @@ const char* ObjectVerb(UINT message) {
 HostFrame::HostFrame() = default;
 
 HostFrame::~HostFrame() {
-    if (IsWindow(m_hWnd)) {
-        ::DestroyWindow(m_hWnd);
+    // While the frame is still a HostFrame: the views' last messages may reach it.
+    if (m_hWnd != nullptr) {
+        DestroyWindow();
     }
 }
 
 bool HostFrame::Create() {
-    RegisterFrameClass(&HostFrame::WindowProcedure);
-    m_hWnd = CreateWindowExA(0, kFrameClass, "ks7host", WS_OVERLAPPED, 0, 0, 800, 600, nullptr, nullptr,
-                             nullptr, this);
-    return m_hWnd != nullptr;
+    return CFrameWnd::Create(nullptr, "ks7host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 800, 600}) != FALSE;
 }
+
+void HostFrame::PostNcDestroy() {}
 
 void HostFrame::ClearRecords() {
     messages.clear();
@@ -58,21 +45,11 @@ void HostFrame::ClearRecords() {
     peripheralQuestions.clear();
 }
 
-LRESULT HostFrame::WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-        return TRUE;
+LRESULT HostFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message >= WM_APP) {
+        return OnPluginMessage(message, wParam, lParam);
     }
-    auto* frame = reinterpret_cast<HostFrame*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (message == WM_NCDESTROY && frame != nullptr) {
-        frame->m_hWnd = nullptr;
-        return 0;
-    }
-    if (frame != nullptr && message >= WM_APP) {
-        return frame->OnPluginMessage(message, wParam, lParam);
-    }
-    return DefWindowProcA(window, message, wParam, lParam);
+    return CFrameWnd::WindowProc(message, wParam, lParam);
 }
 
 LRESULT HostFrame::OnPluginMessage(UINT message, WPARAM wParam, LPARAM lParam) {

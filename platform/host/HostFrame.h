@@ -1,11 +1,12 @@
-// The host's main frame window: it takes every message the plug-in sends to the host, keeps a copy of it
-// made while the message is processed, and answers the plug-in's questions from its answer table.
+// The host's main frame window, an MFC frame in which the plug-in's views live: it takes every message the
+// plug-in sends to the host (every message from WM_APP up), keeps a copy of it made while the message is
+// processed, and answers the plug-in's questions from its answer table.
 #pragma once
 
 #include "framework/host/ZELKpApi.h"
 #include "platform/host/HostAnswers.h"
 #include "platform/host/ObjectRecords.h"
-#include "platform/mfc/Wnd.h"
+#include "platform/mfc/FrameWnd.h"
 
 #include <functional>
 #include <ostream>
@@ -55,7 +56,8 @@ public:
     HostFrame();
     ~HostFrame() override;
 
-    // Creates the frame's window; false when it could not be made.
+    using CFrameWnd::Create;
+    // Creates the frame's window, shown, 800 x 600 pixels; false when it could not be made.
     bool Create();
 
     HostAnswers answers;
@@ -75,8 +77,12 @@ public:
 
     void ClearRecords();
 
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The frame belongs to its session or test, not to its window.
+    void PostNcDestroy() override;
+
 private:
-    static LRESULT WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnPluginMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT AnswerParam(WPARAM kind, ZELKP_PARAM_QUERY& query);
     LRESULT AnswerPeripheral(WPARAM kind, ZELKP_PERIPH_QUERY& query);

@@ -106,6 +106,29 @@ LRESULT CallWindowPos(CCmdTarget& target, const AFX_MSGARGS& args) {
     return 0;
 }
 
+// The window objects these two pass are those of CWnd::FromHandle, reached through the handler's own
+// class (a window class).
+template <auto Handler>
+LRESULT CallSetFocus(CCmdTarget& target, const AFX_MSGARGS& args) {
+    using Window = ClassOf<Handler>;
+    auto* other = Window::FromHandle(reinterpret_cast<HWND>(args.wParam));
+    static_assert(std::is_same_v<decltype(Handler), void (Window::*)(decltype(other))>,
+                  "OnSetFocus takes (CWnd* window that had the focus)");
+    (Target<Handler>(target).*Handler)(other);
+    return 0;
+}
+
+template <auto Handler>
+LRESULT CallActivate(CCmdTarget& target, const AFX_MSGARGS& args) {
+    using Window = ClassOf<Handler>;
+    auto* other = Window::FromHandle(reinterpret_cast<HWND>(args.lParam));
+    static_assert(std::is_same_v<decltype(Handler), void (Window::*)(UINT, decltype(other), BOOL)>,
+                  "OnActivate takes (UINT state, CWnd* other window, BOOL minimized)");
+    auto bits = static_cast<DWORD_PTR>(args.wParam);
+    (Target<Handler>(target).*Handler)(LOWORD(bits), other, HIWORD(bits) != 0 ? TRUE : FALSE);
+    return 0;
+}
+
 } // namespace platform::msgmap
 
 #define DECLARE_MESSAGE_MAP()                                                                                \
@@ -161,6 +184,10 @@ protected:                                                                      
 #define ON_REGISTERED_MESSAGE(nMessageVariable, memberFxn)                                                   \
     {AFX_REGISTERED_MESSAGE, 0, 0, 0, &(nMessageVariable), &::platform::msgmap::CallMessage<memberFxn>},
 #define ON_WM_CHAR() {WM_CHAR, 0, 0, 0, nullptr, &::platform::msgmap::CallChar<&ThisClass::OnChar>},
+#define ON_WM_SETFOCUS()                                                                                     \
+    {WM_SETFOCUS, 0, 0, 0, nullptr, &::platform::msgmap::CallSetFocus<&ThisClass::OnSetFocus>},
+#define ON_WM_ACTIVATE()                                                                                     \
+    {WM_ACTIVATE, 0, 0, 0, nullptr, &::platform::msgmap::CallActivate<&ThisClass::OnActivate>},
 #define ON_WM_DESTROY() {WM_DESTROY, 0, 0, 0, nullptr, &::platform::msgmap::CallVoid<&ThisClass::OnDestroy>},
 #define ON_WM_NCDESTROY()                                                                                    \
     {WM_NCDESTROY, 0, 0, 0, nullptr, &::platform::msgmap::CallVoid<&ThisClass::OnNcDestroy>},

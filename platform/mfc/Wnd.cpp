@@ -8,7 +8,6 @@
 #include <string>
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
-IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
 ON_WM_NCDESTROY()
@@ -194,6 +193,14 @@ void CWnd::OnChar(UINT, UINT, UINT) {
     Default();
 }
 
+void CWnd::OnSetFocus(CWnd*) {
+    Default();
+}
+
+void CWnd::OnActivate(UINT, CWnd*, BOOL) {
+    Default();
+}
+
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
     return ::SendMessageA(m_hWnd, message, wParam, lParam);
 }
@@ -370,6 +377,3 @@ HWND CWnd::GetSafeOwner_(HWND parent) {
     }
     return owner;
 }
-
-CFrameWnd::CFrameWnd() = default;
-CFrameWnd::~CFrameWnd() = default;

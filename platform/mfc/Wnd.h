@@ -5,6 +5,7 @@
 
 #include "platform/mfc/CString.h"
 #include "platform/mfc/CmdTarget.h"
+#include "platform/win32/Accessibility.h"
 #include "platform/win32/MessageQueue.h"
 #include "platform/win32/Window.h"
 
@@ -78,6 +79,8 @@ public:
     CWnd* GetParent() const;
     CWnd* GetWindow(UINT command) const;
     CWnd* GetTopLevelParent() const;
+    // The first ancestor that is a frame window; NULL when there is none.
+    CFrameWnd* GetParentFrame() const;
     BOOL IsChild(const CWnd* window) const;
 
     void SetWindowText(LPCSTR text);
@@ -123,6 +126,15 @@ public:
     virtual void PostNcDestroy();
     virtual void DoDataExchange(CDataExchange* exchange);
 
+    // Active Accessibility's queries, answered for the window itself (CHILDID_SELF) and its direct child
+    // windows, numbered from 1 in Z order. Points and rectangles are in screen coordinates; a child has no
+    // accessible object of its own (get_accChild answers S_FALSE).
+    virtual HRESULT accHitTest(LONG left, LONG top, VARIANT* child);
+    virtual HRESULT accLocation(LONG* left, LONG* top, LONG* width, LONG* height, VARIANT child);
+    virtual HRESULT get_accName(VARIANT child, BSTR* name);
+    virtual HRESULT get_accChild(VARIANT child, IDispatch** dispatch);
+    virtual HRESULT get_accChildCount(LONG* count);
+
     // The message being handled, passed on to the window's former procedure.
     LRESULT Default();
 
@@ -136,6 +148,8 @@ protected:
     afx_msg void OnNcDestroy();
     afx_msg void OnWindowPosChanging(WINDOWPOS* position);
     afx_msg void OnChar(UINT character, UINT repeatCount, UINT flags);
+    afx_msg void OnSetFocus(CWnd* previous);
+    afx_msg void OnActivate(UINT state, CWnd* other, BOOL minimized);
 
     DECLARE_MESSAGE_MAP()
 };
@@ -147,10 +161,3 @@ void AfxHookWindowCreate(CWnd* window);
 // FALSE when the hook was still waiting (the window was never created).
 BOOL AfxUnhookWindowCreate();
 
-class CFrameWnd : public CWnd {
-    DECLARE_DYNCREATE(CFrameWnd)
-
-public:
-    CFrameWnd();
-    ~CFrameWnd() override;
-};

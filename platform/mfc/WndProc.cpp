@@ -187,6 +187,11 @@ BOOL CWnd::SubclassWindow(HWND window) {
     return TRUE;
 }
 
+BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
+    HWND control = parent != nullptr ? ::GetDlgItem(parent->m_hWnd, static_cast<int>(id)) : nullptr;
+    return control != nullptr ? SubclassWindow(control) : FALSE;
+}
+
 HWND CWnd::UnsubclassWindow() {
     if (m_hWnd != nullptr && m_pfnSuper != nullptr) {
         SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));

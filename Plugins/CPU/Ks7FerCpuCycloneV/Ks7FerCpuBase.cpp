@@ -86,6 +86,8 @@ int CKs7FerCpuBase::Start(const ZELKP_START_INFO* startInfo, const ZELKP_CHIP_ID
 }
 
 void CKs7FerCpuBase::Finish() {
+    // The views may still need the language library's resources while they go.
+    m_formManager.DestroyAllViews();
     FreeLanguageResourceDll(m_languageLibrary);
     m_languageLibrary = nullptr;
     delete this;
@@ -112,6 +114,11 @@ HICON CKs7FerCpuBase::LoadIconHandle() {
 HBITMAP CKs7FerCpuBase::LoadBitmapHandle() {
     CZELKpStaticModuleResource resources;
     return LoadBitmapA(GetPluginModuleHandle(), MAKEINTRESOURCEA(IDB_PLUGIN));
+}
+
+bool CKs7FerCpuBase::CreateViews() {
+    m_formManager.SetFrame(m_hostWindow);
+    return true;
 }
 
 std::string CKs7FerCpuBase::GetChipCore() const {

@@ -1,10 +1,11 @@
 // The plug-in object of a Ks7 Ferro CPU plug-in: the operations the host's entry-point table calls, with
-// the host connection as its second base, its own version texts, the host's chip identity and the chip
-// table.
+// the host connection as its second base, the form manager with the plug-in's pages, its own version texts,
+// the host's chip identity and the chip table.
 #pragma once
 
 #include "Plugins/CPU/Ks7FerCpuCycloneV/ChipDescription.h"
 #include "framework/host/ZELKpApp.h"
+#include "framework/gui/ZELKpFormManager.h"
 #include "framework/host/ZELKpPluginBase.h"
 #include "framework/util/TVKFileVersion.h"
 #include "platform/mfc/CString.h"
@@ -38,6 +39,8 @@ public:
     int AuxCommand2(UINT word1, UINT word2) override;
 
     virtual const char* GetDisplayName() { return m_displayName.c_str(); }
+    // The pages: the base only attaches the form manager to the host window, which the views are added to.
+    virtual bool CreateViews();
 
     // The core of the chip's table when the table lists the chip, else "".
     std::string GetChipCore() const;
@@ -48,6 +51,8 @@ public:
     CString m_pluginId;
     // The language resource library loaded at start; null when none.
     HINSTANCE m_languageLibrary = nullptr;
+    // The pages, entries {view, caption, image, selected image, -1}; destroyed at finish.
+    GUI::CZELKpFormManager m_formManager;
     // The first five texts of the plug-in's identity, pointing into the strings below.
     struct {
         const char* displayName = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/mfc/Wnd.h"
 #include "platform/mfc/Controls.h"
 #include "platform/mfc/Exception.h"
+#include "platform/mfc/FrameWnd.h"
 #include "platform/win32/Keyboard.h"
 #include "platform/win32/MessageBox.h"
 

@@ -1,0 +1,91 @@
+#include "framework/gui/ZELKpFormManager.h"
+
+#include "framework/gui/ZELKpFormView.h"
+
+#include <algorithm>
+
+namespace GUI {
+
+CZELKpFormManager::CZELKpFormManager() = default;
+CZELKpFormManager::~CZELKpFormManager() = default;
+
+CView* CZELKpFormManager::AddView(const ZELKP_VIEW_CONTEXT* context, CRuntimeClass* viewClass, const char* name,
+                                  int image, int selectedImage) {
+    CObject* object = viewClass->CreateObject();
+    if (object == nullptr) {
+        return nullptr;
+    }
+    auto* view = dynamic_cast<CZELKpFormView*>(object);
+    if (view == nullptr) {
+        delete object; // not a form view: nothing to show
+        return nullptr;
+    }
+    CCreateContext creation;
+    creation.m_pNewViewClass = viewClass;
+    creation.m_pCurrentFrame = m_frame;
+    if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, RECT{0, 0, 0, 0}, m_frame, kShownViewId,
+                      &creation)) {
+        delete view; // a view whose creation failed is left to its creator
+        return nullptr;
+    }
+    if ((view->GetExStyle() & WS_EX_CLIENTEDGE) != 0) {
+        m_frame->ModifyStyleEx(WS_EX_CLIENTEDGE, 0, SWP_FRAMECHANGED);
+    }
+    view->m_manager = this;
+    view->SetContext(context);
+    view->OnInitialUpdate();
+    view->ShowWindow(SW_HIDE);
+    m_entries.push_back(FormEntry{view, name, image, selectedImage, -1});
+    view->SetDlgCtrlID(static_cast<int>(HiddenViewId(m_entries.size() - 1)));
+    return view;
+}
+
+void CZELKpFormManager::SelectView(unsigned index) {
+    if (index >= m_entries.size()) {
+        return;
+    }
+    CView* active = m_frame->GetActiveView();
+    CView* view = m_entries[index].view;
+    if (active != nullptr) {
+        // The frame's active view is taken to be the current entry's.
+        active->SetDlgCtrlID(static_cast<int>(HiddenViewId(static_cast<std::size_t>(m_current))));
+        active->ShowWindow(SW_HIDE);
+    }
+    if (view == nullptr) {
+        return;
+    }
+    view->SetDlgCtrlID(static_cast<int>(kShownViewId));
+    view->ShowWindow(SW_SHOW);
+    view->OnInitialUpdate();
+    m_frame->SetActiveView(view, TRUE);
+    m_frame->RecalcLayout(TRUE);
+    m_current = static_cast<int>(index);
+}
+
+void CZELKpFormManager::RemoveView(CZELKpFormView* view) {
+    auto found = std::find_if(m_entries.begin(), m_entries.end(),
+                              [view](const FormEntry& entry) { return entry.view == view; });
+    if (found != m_entries.end()) {
+        m_entries.erase(found);
+    }
+}
+
+int CZELKpFormManager::DestroyAllViews() {
+    while (!m_entries.empty()) {
+        CView* view = m_entries.front().view;
+        if (view != nullptr && view->GetSafeHwnd() != nullptr) {
+            view->DestroyWindow(); // the view normally takes its entry away with it
+        }
+        // An entry that stayed (its view did not remove it, or had no window) must not be visited again.
+        if (!m_entries.empty() && m_entries.front().view == view) {
+            m_entries.erase(m_entries.begin());
+        }
+    }
+    return 0;
+}
+
+const CZELKpFormManager::FormEntry* CZELKpFormManager::GetEntry(std::size_t index) const {
+    return index < m_entries.size() ? &m_entries[index] : nullptr;
+}
+
+} // namespace GUI

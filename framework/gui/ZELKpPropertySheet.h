@@ -1,0 +1,32 @@
+// The base of the plug-in's property sheets: every page is a CZELKpPropertyPage, and the sheet saves,
+// loads and enables them all at once. The sheet takes part in the keyboard navigation of the dialog or
+// form that holds it.
+#pragma once
+
+#include "platform/mfc/PropertySheet.h"
+
+namespace GUI {
+
+class CZELKpPropertySheet : public CMFCPropertySheet {
+    DECLARE_DYNAMIC(CZELKpPropertySheet)
+
+public:
+    CZELKpPropertySheet();
+    ~CZELKpPropertySheet() override;
+
+    // SaveData, respectively LoadData, of every page in page order.
+    virtual void SaveAllPages();
+    virtual void LoadAllPages();
+    // SetEditable(TRUE) of every page in page order.
+    void EnableAllPages();
+
+    // The sheet becomes a control parent with a tab stop, so that Tab enters it and its pages.
+    void PreSubclassWindow() override;
+    BOOL PreCreateWindow(CREATESTRUCTA& create) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    BOOL PreTranslateMessage(MSG* message) override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+} // namespace GUI
