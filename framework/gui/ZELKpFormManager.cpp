@@ -9,8 +9,8 @@ namespace GUI {
 CZELKpFormManager::CZELKpFormManager() = default;
 CZELKpFormManager::~CZELKpFormManager() = default;
 
-CView* CZELKpFormManager::AddView(const ZELKP_VIEW_CONTEXT* context, CRuntimeClass* viewClass, const char* name,
-                                  int image, int selectedImage) {
+CView* CZELKpFormManager::AddView(const ZELKP_VIEW_CONTEXT* context, CRuntimeClass* viewClass,
+                                  const char* name, int image, int selectedImage) {
     CObject* object = viewClass->CreateObject();
     if (object == nullptr) {
         return nullptr;
@@ -23,8 +23,8 @@ CView* CZELKpFormManager::AddView(const ZELKP_VIEW_CONTEXT* context, CRuntimeCla
     CCreateContext creation;
     creation.m_pNewViewClass = viewClass;
     creation.m_pCurrentFrame = m_frame;
-    if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, RECT{0, 0, 0, 0}, m_frame, kShownViewId,
-                      &creation)) {
+    if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, RECT{0, 0, 0, 0}, m_frame,
+                      kShownViewId, &creation)) {
         delete view; // a view whose creation failed is left to its creator
         return nullptr;
     }

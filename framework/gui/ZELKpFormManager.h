@@ -27,7 +27,9 @@ class CZELKpFormManager {
 public:
     static constexpr UINT kShownViewId = AFX_IDW_PANE_FIRST;
     // The identifier of a hidden view of the given entry index.
-    static constexpr UINT HiddenViewId(std::size_t index) { return kShownViewId + 1 + static_cast<UINT>(index); }
+    static constexpr UINT HiddenViewId(std::size_t index) {
+        return kShownViewId + 1 + static_cast<UINT>(index);
+    }
 
     struct FormEntry {
         CView* view; // not owned: the view deletes itself when its window goes

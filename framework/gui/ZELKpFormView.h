@@ -36,7 +36,7 @@ public:
     HRESULT get_accChild(VARIANT child, IDispatch** dispatch) override;
     HRESULT get_accChildCount(LONG* count) override;
 
-    CZELKpDocument* m_document = nullptr;    // not owned; from SetContext
+    CZELKpDocument* m_document = nullptr;   // not owned; from SetContext
     CZELKpFormManager* m_manager = nullptr; // not owned; set by the manager that created the view
 
 protected:

@@ -32,7 +32,8 @@ HostFrame::~HostFrame() {
 }
 
 bool HostFrame::Create() {
-    return CFrameWnd::Create(nullptr, "ks7host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 800, 600}) != FALSE;
+    return CFrameWnd::Create(nullptr, "ks7host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 800, 600}) !=
+           FALSE;
 }
 
 void HostFrame::PostNcDestroy() {}

@@ -31,7 +31,8 @@ const platform::DialogTemplate* FindPageTemplate(const CPropertyPage& page) {
     if (name == nullptr || !IS_INTRESOURCE(name)) {
         return nullptr;
     }
-    return platform::FindDialogTemplate(AfxFindResourceHandle(name, RT_DIALOG), platform::ResourceNumber(name));
+    return platform::FindDialogTemplate(AfxFindResourceHandle(name, RT_DIALOG),
+                                        platform::ResourceNumber(name));
 }
 
 LRESULT Notify(CWnd& page, HWND sheet, UINT code) {
@@ -112,9 +113,6 @@ BOOL CPropertySheet::Create(CWnd* parent, DWORD style, DWORD exStyle) {
     if (style == static_cast<DWORD>(-1)) {
         style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE;
     }
-    if ((style & WS_CHILD) != 0) {
-        style |= DS_CONTROL;
-    }
     // Room for the largest page below the tabs, in the dialog units of the pages' font.
     int width = 0;
     int height = 0;
@@ -132,20 +130,19 @@ BOOL CPropertySheet::Create(CWnd* parent, DWORD style, DWORD exStyle) {
     }
     width += 8;
     height += 20;
-    const platform::DialogControl tabs{WC_TABCONTROLA,
-                                       static_cast<int>(AFX_IDC_TAB_CONTROL),
-                                       nullptr,
-                                       0,
-                                       0,
-                                       width,
-                                       height,
-                                       WS_TABSTOP | WS_CLIPSIBLINGS | WS_VISIBLE};
-    const platform::DialogTemplate sheetTemplate{
-        0,         style | (fontName != nullptr ? DS_SETFONT : 0), exStyle, 0, 0, width, height, fontName,
-        pointSize, nullptr,                                        &tabs,   1};
+    const platform::DialogControl tabs{
+        WC_TABCONTROLA, static_cast<int>(AFX_IDC_TAB_CONTROL),    nullptr, 0, 0, width,
+        height,         WS_TABSTOP | WS_CLIPSIBLINGS | WS_VISIBLE};
+    const platform::DialogTemplate sheetTemplate{0,         style | (fontName != nullptr ? DS_SETFONT : 0),
+                                                 exStyle,   0,
+                                                 0,         width,
+                                                 height,    fontName,
+                                                 pointSize, nullptr,
+                                                 &tabs,     1};
     AfxHookWindowCreate(this);
-    HWND window = CreateDialogIndirectParamA(AfxGetInstanceHandle(), &sheetTemplate,
-                                             parent != nullptr ? parent->m_hWnd : nullptr, &SheetProcedure, 0);
+    HWND window =
+        CreateDialogIndirectParamA(AfxGetInstanceHandle(), &sheetTemplate,
+                                   parent != nullptr ? parent->m_hWnd : nullptr, &SheetProcedure, 0);
     if (!AfxUnhookWindowCreate()) {
         PostNcDestroy();
     }

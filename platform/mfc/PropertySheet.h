@@ -75,8 +75,10 @@ public:
     int GetPageIndex(const CPropertyPage* page) const;
 
     using CWnd::Create;
-    // A modeless sheet; with WS_CHILD in the style a child window of parent that takes part in parent's
-    // keyboard navigation. The default style is a captioned, visible popup. The start page becomes active.
+    // A modeless sheet with exactly the style given (with WS_CHILD a child window of parent); the default
+    // style is a captioned, visible popup. The start page becomes active. Tab and the other keys move
+    // within the sheet; a sheet that is to take part in its parent's navigation makes itself a control
+    // parent.
     virtual BOOL Create(CWnd* parent = nullptr, DWORD style = static_cast<DWORD>(-1), DWORD exStyle = 0);
 
     // Before Create the page to start with. Afterwards the active page is left (it may refuse: FALSE)

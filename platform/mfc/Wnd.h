@@ -160,4 +160,3 @@ LRESULT CALLBACK AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 void AfxHookWindowCreate(CWnd* window);
 // FALSE when the hook was still waiting (the window was never created).
 BOOL AfxUnhookWindowCreate();
-

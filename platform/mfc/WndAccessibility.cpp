@@ -97,7 +97,8 @@ HRESULT CWnd::get_accChildCount(LONG* count) {
         return E_POINTER;
     }
     *count = 0;
-    for (HWND found = ::GetWindow(m_hWnd, GW_CHILD); found != nullptr; found = ::GetWindow(found, GW_HWNDNEXT)) {
+    for (HWND found = ::GetWindow(m_hWnd, GW_CHILD); found != nullptr;
+         found = ::GetWindow(found, GW_HWNDNEXT)) {
         ++*count;
     }
     return S_OK;

@@ -52,7 +52,7 @@ BSTR SysAllocString(const OLECHAR* text) {
 
 void SysFreeString(BSTR text) {
     if (text != nullptr) {
-        delete[] (text - kPrefixUnits);
+        delete[](text - kPrefixUnits);
     }
 }
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "Plugins/CPU/Ks7FerCpuCycloneV/ChipDescription.h"
-#include "framework/host/ZELKpApp.h"
 #include "framework/gui/ZELKpFormManager.h"
+#include "framework/host/ZELKpApp.h"
 #include "framework/host/ZELKpPluginBase.h"
 #include "framework/util/TVKFileVersion.h"
 #include "platform/mfc/CString.h"
