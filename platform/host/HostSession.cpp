@@ -22,12 +22,29 @@ HostSession::HostSession(SessionSettings settings) : m_settings(std::move(settin
     m_ready = true;
 }
 
-HostSession::~HostSession() = default;
+// The plug-in's views are windows of the frame whose code lives in the library: a session that ends while
+// the plug-in runs finishes it, and the frame's windows go while the library is still loaded.
+HostSession::~HostSession() {
+    if (m_started) {
+        Finish();
+    }
+    if (IsWindow(m_frame.GetSafeHwnd())) {
+        m_frame.DestroyWindow();
+    }
+}
+
+void HostSession::Finish() {
+    if (m_library != nullptr && m_library->IsLoaded()) {
+        m_library->FinishPlugin();
+    }
+    m_started = false;
+}
 
 int HostSession::Start() {
     m_startInfo = ZELKP_START_INFO{&m_frame, m_settings.language, m_settings.rootFolder.c_str(),
                                    m_settings.configFolder.c_str()};
     m_chipId = ZELKP_CHIP_ID{m_settings.vendor.c_str(), m_settings.chip.c_str(), m_settings.target.c_str()};
+    m_started = true;
     return m_library->StartPlugin(&m_startInfo, &m_chipId, m_settings.descriptionFile.c_str());
 }
 

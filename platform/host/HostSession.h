@@ -39,7 +39,7 @@ public:
 
     // ZELKpStartPlugin with the settings as they are now.
     int Start();
-    void Finish() { m_library->FinishPlugin(); }
+    void Finish();
 
 private:
     SessionSettings m_settings;
@@ -48,6 +48,7 @@ private:
     ZELKP_START_INFO m_startInfo{};
     ZELKP_CHIP_ID m_chipId{};
     bool m_ready = false;
+    bool m_started = false;
     std::string m_error;
 };
 

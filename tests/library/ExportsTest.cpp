@@ -83,4 +83,20 @@ TEST(LibraryLoad, AttachAndDetachFollowLoadAndUnload) {
     EXPECT_EQ(second.Api().GetPluginCode(), 0);
 }
 
+// A host that ends while the plug-in runs finishes it before the library goes; the sanitized run would
+// report the object otherwise.
+TEST(LibraryLoad, EndingASessionFinishesARunningPlugin) {
+    {
+        host::HostSession running(testing_host::DefaultSettings());
+        ASSERT_TRUE(running.IsReady()) << running.Error();
+        ASSERT_EQ(running.Start(), 0);
+        host::HostSession other(testing_host::DefaultSettings());
+        ASSERT_TRUE(other.IsReady()) << other.Error();
+        EXPECT_EQ(other.Api().GetPluginCode(), 110);
+    }
+    host::HostSession after(testing_host::DefaultSettings());
+    ASSERT_TRUE(after.IsReady()) << after.Error();
+    EXPECT_EQ(after.Api().GetPluginCode(), 0);
+}
+
 } // namespace
