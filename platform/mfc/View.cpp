@@ -135,26 +135,6 @@ BOOL CFormView::PreTranslateMessage(MSG* message) {
     return PreTranslateInput(message);
 }
 
-HRESULT CFormView::accHitTest(LONG left, LONG top, VARIANT* child) {
-    return CView::accHitTest(left, top, child);
-}
-
-HRESULT CFormView::accLocation(LONG* left, LONG* top, LONG* width, LONG* height, VARIANT child) {
-    return CView::accLocation(left, top, width, height, child);
-}
-
-HRESULT CFormView::get_accName(VARIANT child, BSTR* name) {
-    return CView::get_accName(child, name);
-}
-
-HRESULT CFormView::get_accChild(VARIANT child, IDispatch** dispatch) {
-    return CView::get_accChild(child, dispatch);
-}
-
-HRESULT CFormView::get_accChildCount(LONG* count) {
-    return CView::get_accChildCount(count);
-}
-
 BOOL CFormView::SaveFocusControl() {
     HWND focus = ::GetFocus();
     if (focus != nullptr && ::IsChild(m_hWnd, focus)) {

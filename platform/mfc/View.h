@@ -61,13 +61,6 @@ public:
     // The dialog manager's keyboard interface for the form's controls (Tab, Enter, Escape).
     BOOL PreTranslateMessage(MSG* message) override;
 
-    // The form has no controls of its own kind to answer for: these are CWnd's answers.
-    HRESULT accHitTest(LONG left, LONG top, VARIANT* child) override;
-    HRESULT accLocation(LONG* left, LONG* top, LONG* width, LONG* height, VARIANT child) override;
-    HRESULT get_accName(VARIANT child, BSTR* name) override;
-    HRESULT get_accChild(VARIANT child, IDispatch** dispatch) override;
-    HRESULT get_accChildCount(LONG* count) override;
-
     LPCSTR m_lpszTemplateName;
 
 protected:
