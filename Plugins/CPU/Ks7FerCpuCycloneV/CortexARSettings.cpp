@@ -2,9 +2,6 @@
 
 #include "platform/mfc/Exception.h"
 
-CKs7FerCpuSettingsBase::CKs7FerCpuSettingsBase() = default;
-CKs7FerCpuSettingsBase::~CKs7FerCpuSettingsBase() = default;
-
 CCortexARSettings::CCortexARSettings() = default;
 
 CCortexARSettings::~CCortexARSettings() {
