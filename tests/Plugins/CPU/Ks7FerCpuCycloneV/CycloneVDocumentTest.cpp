@@ -2,8 +2,10 @@
 // drives the settings and the data, the choice between save and export, and the style sheet beside an
 // export. The data is a recorder here, so that what the document asks of it is seen.
 #include "Plugins/CPU/Ks7FerCpuCycloneV/CycloneVDocument.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/CycloneVConfigs.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/CycloneVSettings.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuConfigsBase.h"
+#include "HostChipFixture.h"
 #include "framework/host/PluginModuleFixture.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TempFolder.h"
@@ -179,6 +181,50 @@ TEST(CycloneVDocument, UnbuiltAnswersAreTheQuietOnes) {
     EXPECT_EQ(document.AuxCommand(1, nullptr), 0);
     EXPECT_TRUE(document.AuxCheck(1, nullptr));
     EXPECT_EQ(document.QueryPeripheral(nullptr), 0);
+}
+
+// The document with its real data, for the sample chip of a started plug-in object.
+class DocumentDataTest : public testing_plugin::HostChipTest {
+protected:
+    void SetUp() override {
+        HostChipTest::SetUp();
+        SetHostChip("5CSEBA6");
+        document.CreateData();
+    }
+
+    CCycloneVConfigs& Data() { return *dynamic_cast<CCycloneVConfigs*>(document.m_configs); }
+
+    CCycloneVDocument document;
+    testsupport::MessageBoxRecorder boxes;
+    testsupport::TempFolder folder;
+};
+
+TEST_F(DocumentDataTest, MarkupLoadedAgainWithoutClearHoldsTheChipsChannelsOnce) {
+    for (int load = 0; load < 3; ++load) {
+        ASSERT_TRUE(document.LoadMarkup(kSampleMarkup.c_str()));
+        EXPECT_EQ(Data().uarts.size(), 2u);
+        EXPECT_EQ(Data().ethers.size(), 2u);
+        EXPECT_EQ(Data().cores.size(), 2u);
+    }
+}
+
+// Files the data cannot use answer false without an exception, and a save leaves the file as it was.
+TEST_F(DocumentDataTest, UnusableProjectFilesAnswerFalse) {
+    ASSERT_TRUE(document.LoadMarkup(kSampleMarkup.c_str()));
+    const std::string noCores =
+        folder.Write("no-cores.7cf", "<Ks7Project><CPU fileversion=\"300\"><INTC enable=\"false\"/></CPU></Ks7Project>");
+    bool loaded = true;
+    EXPECT_NO_THROW(loaded = document.LoadProject(noCores.c_str()));
+    EXPECT_FALSE(loaded);
+
+    const std::string otherRoot = "<?xml version=\"1.0\"?>\n<Project><Kernel/></Project>\n";
+    const std::string path = folder.Write("other-root.7cf", otherRoot);
+    document.m_modified = true;
+    bool saved = true;
+    EXPECT_NO_THROW(saved = document.SaveFile(path.c_str()));
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(document.m_modified);
+    EXPECT_EQ(ReadBytes(folder.path / "other-root.7cf"), otherRoot);
 }
 
 // An export over a started plug-in object, whose description file names the style sheet and whose start
