@@ -58,7 +58,8 @@ class ProjectEntriesTest : public ::testing::Test {
 protected:
     static host::SessionSettings SampleSettings() {
         host::SessionSettings settings;
-        settings.pluginPath = platform::ToWindowsPath((kSampleTree / "root/plugins/Ks7FerCpuCycloneV.so").string());
+        settings.pluginPath =
+            platform::ToWindowsPath((kSampleTree / "root/plugins/Ks7FerCpuCycloneV.so").string());
         settings.rootFolder = platform::ToWindowsPath((kSampleTree / "root").string());
         settings.configFolder = platform::ToWindowsPath((kSampleTree / "cfg").string());
         settings.descriptionFile = "$(KS7_ROOT)\\plugins\\Ks7FerCpuCycloneV.xml";
@@ -163,12 +164,12 @@ TEST_F(ProjectEntriesTest, OpenProjectTakesTheChipIdentityOfTheFile) {
         const char* target;
         std::size_t cores; // 0: no markup was loaded
     } cases[] = {
-        {"<chip vendor=\"Altera\" name=\"5CSEBA6\" target=\"CV-Eval-Mini\"/>", "5CSEBA6(CV-Eval-Mini)", "Altera",
-         "5CSEBA6", "CV-Eval-Mini", 2},
+        {"<chip vendor=\"Altera\" name=\"5CSEBA6\" target=\"CV-Eval-Mini\"/>", "5CSEBA6(CV-Eval-Mini)",
+         "Altera", "5CSEBA6", "CV-Eval-Mini", 2},
         {"<chip vendor=\"Altera\" name=\"5CSXFC6\" target=\"-\"/>", "5CSXFC6", "Altera", "5CSXFC6", "-", 2},
         // A chip the table does not list: no markup, so no core.
-        {"<chip vendor=\"Other\" name=\"XC7Z020\" target=\"ZedBoard\"/>", "XC7Z020(ZedBoard)", "Other", "XC7Z020",
-         "ZedBoard", 0},
+        {"<chip vendor=\"Other\" name=\"XC7Z020\" target=\"ZedBoard\"/>", "XC7Z020(ZedBoard)", "Other",
+         "XC7Z020", "ZedBoard", 0},
         // Missing attributes are empty texts: an empty target is not "-".
         {"<chip name=\"5CSEBA6\"/>", "5CSEBA6()", "", "5CSEBA6", "", 2},
         // Without a chip element the identity is empty and nothing is loaded.

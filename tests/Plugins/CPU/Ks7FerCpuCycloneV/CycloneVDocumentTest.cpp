@@ -2,10 +2,10 @@
 // drives the settings and the data, the choice between save and export, and the style sheet beside an
 // export. The data is a recorder here, so that what the document asks of it is seen.
 #include "Plugins/CPU/Ks7FerCpuCycloneV/CycloneVDocument.h"
+#include "HostChipFixture.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/CycloneVConfigs.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/CycloneVSettings.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuConfigsBase.h"
-#include "HostChipFixture.h"
 #include "framework/host/PluginModuleFixture.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TempFolder.h"
@@ -153,8 +153,8 @@ TEST(CycloneVDocument, SaveFileChoosesByTheExtension) {
         document.recorder->result = c.dataResult;
         document.m_modified = true;
         EXPECT_EQ(document.SaveFile(c.path), c.saved) << c.path;
-        EXPECT_EQ(document.calls, std::string(c.call).empty() ? std::vector<std::string>{}
-                                                               : std::vector<std::string>{c.call})
+        EXPECT_EQ(document.calls,
+                  std::string(c.call).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.call})
             << c.path;
         EXPECT_EQ(document.m_modified, !c.saved) << c.path;
     }
@@ -211,8 +211,8 @@ TEST_F(DocumentDataTest, MarkupLoadedAgainWithoutClearHoldsTheChipsChannelsOnce)
 // Files the data cannot use answer false without an exception, and a save leaves the file as it was.
 TEST_F(DocumentDataTest, UnusableProjectFilesAnswerFalse) {
     ASSERT_TRUE(document.LoadMarkup(kSampleMarkup.c_str()));
-    const std::string noCores =
-        folder.Write("no-cores.7cf", "<Ks7Project><CPU fileversion=\"300\"><INTC enable=\"false\"/></CPU></Ks7Project>");
+    const std::string noCores = folder.Write(
+        "no-cores.7cf", "<Ks7Project><CPU fileversion=\"300\"><INTC enable=\"false\"/></CPU></Ks7Project>");
     bool loaded = true;
     EXPECT_NO_THROW(loaded = document.LoadProject(noCores.c_str()));
     EXPECT_FALSE(loaded);
@@ -239,7 +239,8 @@ protected:
         folder.Write("cfg/Report.1033.xsl", "<xsl>English</xsl>");
         // Old enough that a copy with fresh times would show.
         for (const char* name : {"cfg/Report.xsl", "cfg/Report.1033.xsl"}) {
-            fs::last_write_time(folder.path / name, fs::file_time_type::clock::now() - std::chrono::hours(30));
+            fs::last_write_time(folder.path / name,
+                                fs::file_time_type::clock::now() - std::chrono::hours(30));
         }
     }
     void TearDown() override {
@@ -248,7 +249,8 @@ protected:
     }
 
     void Start(WORD language, const std::string& styleSheet) {
-        folder.Write("cfg/plugin.xml", "<Plugin class='CPU'><StyleSheet>" + styleSheet + "</StyleSheet></Plugin>");
+        folder.Write("cfg/plugin.xml",
+                     "<Plugin class='CPU'><StyleSheet>" + styleSheet + "</StyleSheet></Plugin>");
         ZELKP_START_INFO startInfo{nullptr, language, "C:\\Ks7", config.c_str()};
         ZELKP_CHIP_ID chipId{"Altera", "5CSEBA6", "-"};
         ::testing::internal::CaptureStdout();
