@@ -8,7 +8,6 @@
 #include "framework/util/PathFunctions.h"
 #include "platform/win32/Path.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -19,14 +18,11 @@ namespace {
 // file with the language number before its extension.
 std::string StyleSheetSource(const std::string& folder, const std::string& stem, const std::string& ext,
                              WORD language) {
-    char text[1024];
-    if (language == ZELKP_LANG_BUILTIN) {
-        std::snprintf(text, sizeof text, "%s\\%s.%s", folder.c_str(), stem.c_str(), ext.c_str());
-    } else {
-        std::snprintf(text, sizeof text, "%s\\%s.%d.%s", folder.c_str(), stem.c_str(),
-                      static_cast<int>(language), ext.c_str());
+    std::string source = folder + "\\" + stem + ".";
+    if (language != ZELKP_LANG_BUILTIN) {
+        source += std::to_string(language) + ".";
     }
-    return text;
+    return source + ext;
 }
 
 // True when both paths name one existing file.

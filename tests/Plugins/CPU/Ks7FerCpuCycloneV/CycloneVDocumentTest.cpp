@@ -312,6 +312,25 @@ TEST_F(ExportTest, FailuresAnswerFalse) {
     }
 }
 
+// Paths are not cut at any length of their own.
+TEST_F(ExportTest, StyleSheetInADeepFolder) {
+    fs::path deep = folder.path / "cfg";
+    std::string relative = "cfg";
+    for (char name = 'a'; name < 'f'; ++name) {
+        deep /= std::string(240, name);
+        relative += "/" + std::string(240, name);
+    }
+    fs::create_directories(deep);
+    folder.Write(relative + "/Report.1033.xsl", "<xsl>deep</xsl>");
+    std::string macroPath = "$(KS7_CFG)";
+    for (char name = 'a'; name < 'f'; ++name) {
+        macroPath += "\\" + std::string(240, name);
+    }
+    Start(1033, macroPath + "\\Report.xsl");
+    EXPECT_TRUE(document.ExportXml(exportPath.c_str()));
+    EXPECT_EQ(ReadBytes(folder.path / "out/Report.xsl"), "<xsl>deep</xsl>");
+}
+
 // Copying the style sheet onto itself would empty it: an export into the style sheet's own folder leaves
 // it as it is.
 TEST_F(ExportTest, ExportBesideTheStyleSheetItselfKeepsIt) {
