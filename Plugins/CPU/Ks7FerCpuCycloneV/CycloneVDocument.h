@@ -4,6 +4,10 @@
 
 #include "Plugins/CPU/Ks7FerCpuCycloneV/A9Document.h"
 
+#include <cstdint>
+
+class CEther;
+
 class CCycloneVDocument : public CA9Document {
 public:
     CCycloneVDocument() = default;
@@ -23,4 +27,14 @@ public:
     bool GetEtherParam(const char* name, int type, int index, int mode, void* out) override;
 
     virtual bool GetUartParam(const char* name, int type, int index, int mode, void* out);
+
+    // The kernel objects of a UART channel (its index in the UART category's channel list): copies of its
+    // device and event flag, then its own ISRs, which take the level. Added (use) or removed, or updated.
+    // Nothing for a channel that is not there.
+    static void RegisterUartObjects(int channel, CZELKpDocument* document, std::int32_t level, bool use);
+    static void UpdateUartObjects(int channel, CZELKpDocument* document, std::int32_t level);
+    // Copies of an Ethernet controller's ISRs with the level, tasks, event flags and mailboxes, added (use)
+    // or removed; or its ISRs updated to the record's level. Nothing for a controller without a category.
+    static void RegisterEtherObjects(CZELKpDocument* document, int controller, std::int32_t level, bool use);
+    static void UpdateEtherIsrLevels(CZELKpDocument* document, int controller, const CEther& record);
 };
