@@ -17,10 +17,13 @@ public:
     // The chip markup, then the Ethernet side markup beside it; the configuration data then takes its
     // defaults. False, with nothing else changed, when the chip markup does not load.
     bool LoadMarkup(const char* markupPath) override;
-    // Generation and validation: nothing is run or checked yet.
+    // Generation: nothing is run yet.
     int GenerateOutput(const char* outputFolder, ZELKP_LOG_CALLBACK log) override;
     int AuxCommand(UINT word, ZELKP_LOG_CALLBACK log) override;
     bool AuxCheck(UINT word, ZELKP_LOG_CALLBACK log) override;
+    // Logs one error line for each interrupt level the interrupt controller cannot represent (timer and
+    // UARTs in use), each UART in use without a device ID and each with its buffer levels out of order;
+    // true when there was none.
     bool Validate(ZELKP_LOG_CALLBACK log) override;
     int GetParam(const char* name, int type, int index, int mode, void* out, const void* origin) override;
     bool GetCpuParam(const char* name, int type, int index, int mode, void* out) override;
