@@ -251,6 +251,11 @@ TEST_F(HostCommandsTest, FormListNamesEachPageWithItsImagesAndCutsLongCaptions) 
     ZELKP_FORM_INFO info{nullptr, name, 0, 0, 0};
     Command(ZELKP_CMD_GET_FORM_INFO, 0, &info);
     EXPECT_STREQ(name, "Cortex-A9");
+    // Without a name buffer the rest is still told.
+    ZELKP_FORM_INFO noName{nullptr, nullptr, 0, 0, 0};
+    EXPECT_EQ(Command(ZELKP_CMD_GET_FORM_INFO, 2, &noName), 1);
+    EXPECT_EQ(noName.window, ViewOf(2)->GetSafeHwnd());
+    EXPECT_EQ(noName.image, 12);
 }
 
 TEST_F(HostCommandsTest, FormCommandReachesThePageAndAnswersWhatItDid) {
