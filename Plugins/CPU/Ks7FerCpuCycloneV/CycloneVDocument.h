@@ -4,6 +4,8 @@
 
 #include "Plugins/CPU/Ks7FerCpuCycloneV/A9Document.h"
 
+#include <cstdint>
+
 class CCycloneVDocument : public CA9Document {
 public:
     CCycloneVDocument() = default;
@@ -23,4 +25,8 @@ public:
     bool GetEtherParam(const char* name, int type, int index, int mode, void* out) override;
 
     virtual bool GetUartParam(const char* name, int type, int index, int mode, void* out);
+
+    // Announces the kernel objects of Ethernet controller `controller` to the host: added when use is true,
+    // removed otherwise, its ISRs with the given level.
+    void RegisterEtherObjects(CZELKpDocument* document, int controller, std::int32_t level, bool use);
 };

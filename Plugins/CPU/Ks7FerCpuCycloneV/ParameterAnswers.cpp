@@ -1,5 +1,7 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/ParameterAnswers.h"
 
+#include "framework/host/ZELKpApp.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -30,4 +32,16 @@ std::int32_t ReadNumberQuestion(const void* out) {
 std::string ReadAnswerBuffer(const char* buffer) {
     const char* end = std::find(buffer, buffer + (ZELKP_PARAM_STRING_SIZE - 1), '\0');
     return std::string(buffer, end);
+}
+
+const void* OwnHostInterface() {
+    return static_cast<const void*>(GetPluginApp());
+}
+
+LRESULT AskHost(UINT message, int kind, const void* record) {
+    CZELKpApp* app = GetPluginApp();
+    if (app == nullptr) {
+        return 0;
+    }
+    return app->SendToHost(message, static_cast<WPARAM>(kind), reinterpret_cast<LPARAM>(record));
 }

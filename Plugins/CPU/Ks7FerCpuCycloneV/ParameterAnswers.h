@@ -97,6 +97,16 @@ bool AnswerFromTable(const ParamRow<Document> (&table)[N], Document& document, c
     return text.has_value();
 }
 
+// The host interface of the plug-in object: the origin of the questions that this plug-in passes on, and
+// the mark by which it knows them when they come back. Null without a plug-in object.
+const void* OwnHostInterface();
+// Sends a question record to the host through the plug-in object and returns the host's result; 0 without
+// a plug-in object.
+LRESULT AskHost(UINT message, int kind, const void* record);
+
+// The network plug-in's answer to CFG_WIRL5_SNMP_USE: true exactly when it answers 1.
+bool IsSnmpUsed();
+
 // The element at index of a list, or null when index lies outside it (negative indexes too).
 template <class List>
 auto ListEntry(List& list, int index) -> decltype(&list[0]) {
