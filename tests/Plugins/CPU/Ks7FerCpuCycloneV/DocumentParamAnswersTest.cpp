@@ -525,6 +525,17 @@ TEST_F(DocumentParamTest, PeripheralQuestionsAnswerTheChipsCounts) {
     EXPECT_EQ(document->QueryPeripheral(&noName), 0);
     EXPECT_EQ(document->QueryPeripheral(nullptr), 0);
     EXPECT_TRUE(frame.messages.empty());
+
+    // A chip without Ethernet controllers.
+    plugin->m_chip = "5CSEBA2";
+    document->Clear();
+    ASSERT_TRUE(document->LoadMarkup(Sample("cfg/Ferro/CycloneV/CycloneV.quarn").c_str()));
+    ZELKP_PERIPH_QUERY inUse{"CFG_PERIPH", kInt, 0, ZELKP_PERIPH_IN_USE, nullptr, nullptr, "ether"};
+    EXPECT_EQ(document->QueryPeripheral(&inUse), 0);
+    int uarts = -1;
+    ZELKP_PERIPH_QUERY count{"CFG_PERIPH", kInt, 0, ZELKP_PERIPH_COUNT, &uarts, nullptr, "uart"};
+    EXPECT_EQ(document->QueryPeripheral(&count), 1);
+    EXPECT_EQ(uarts, 1);
 }
 
 TEST_F(DocumentParamTest, OtherPeripheralQuestionsGoToTheKernelPlugin) {
