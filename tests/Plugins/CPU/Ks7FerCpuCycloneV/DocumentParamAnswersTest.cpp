@@ -120,8 +120,7 @@ protected:
     CCycloneVSettings* settings = nullptr;
 };
 
-// ---- Every key of every layer
-// ------------------------------------------------------------------------------
+// ---- Every key of every layer -----------------------------------------------------------------------------
 
 enum class Outcome { Answered, Forwarded };
 
@@ -289,8 +288,7 @@ TEST_F(DocumentParamTest, EveryKeyOfEveryLayerOnTheSampleProject) {
     }
 }
 
-// ---- Forwarding and its refusal
-// ----------------------------------------------------------------------------
+// ---- Forwarding and its refusal ---------------------------------------------------------------------------
 
 TEST_F(DocumentParamTest, AnUnknownKeyGetsTheKernelPluginsAnswer) {
     frame.answers.Add(ParamAnswer{ZELKP_KIND_KERNEL, "CFG_TSK_COUNT", std::nullopt, false, 12, ""});
@@ -412,8 +410,7 @@ TEST_F(DocumentParamTest, NetBufSizeRewritesTheAskedSize) {
     EXPECT_TRUE(frame.messages.empty());
 }
 
-// ---- The network plug-in's questions
-// ------------------------------------------------------------------------
+// ---- The network plug-in's questions ----------------------------------------------------------------------
 
 TEST_F(DocumentParamTest, NetworkQuestionsGoToTheNetworkPlugin) {
     frame.answers.Add(ParamAnswer{ZELKP_KIND_NETWORK, "CFG_WIRL5_IF_COUNT", std::nullopt, false, 3, ""});
@@ -488,8 +485,7 @@ TEST_F(DocumentParamTest, AnInterfaceDeviceTextIsReadOnlyWithinTheBuffer) {
     EXPECT_EQ(value, 5);
 }
 
-// ---- The peripheral question
-// ---------------------------------------------------------------------------------
+// ---- The peripheral question ------------------------------------------------------------------------------
 
 TEST_F(DocumentParamTest, PeripheralQuestionsAnswerTheChipsCounts) {
     const struct {
@@ -557,8 +553,7 @@ TEST_F(DocumentParamTest, OtherPeripheralQuestionsGoToTheKernelPlugin) {
     EXPECT_EQ(query.origin, nullptr); // the asker's record stays as it was
 }
 
-// ---- Forms of the answers
-// -----------------------------------------------------------------------------------
+// ---- Forms of the answers ---------------------------------------------------------------------------------
 
 TEST_F(DocumentParamTest, AnIntKeyAskedForTextGetsItsDecimalText) {
     AskerBuffer id;
@@ -635,8 +630,7 @@ TEST_F(DocumentParamTest, WithoutNameOrOutNothingIsAnsweredWrittenOrSent) {
     EXPECT_TRUE(frame.messages.empty());
 }
 
-// ---- Priority bits outside 1 to 8
-// ---------------------------------------------------------------------------
+// ---- Priority bits outside 1 to 8 -------------------------------------------------------------------------
 
 TEST_F(DocumentParamTest, PriorityValuesForEveryNumberOfBits) {
     const struct {
