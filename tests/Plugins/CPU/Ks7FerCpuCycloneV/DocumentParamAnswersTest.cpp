@@ -237,6 +237,9 @@ const KeyCase kKeyCases[] = {
     {"CFG_ETHER_SNDTASKSTK", 0, kInt, 2048, A},
     {"CFG_ETHER_RCVTASKSTK", 0, kInt, 4096, A},
     {"CFG_PERIPH_ETHER_NET_HW_OS", 0, kInt, 0, A},
+    // Commands: the asker's int holds -7 before the question.
+    {"CFG_PERIPH_NETBUF_SIZE", 0, kInt, 32, A},   // ((-7 + 7) & ~3) + 32
+    {"CFG_PERIPH_ETHER_SET_USE", 0, kInt, -7, A}, // out is a flag and stays; controller 0 stays in use
     // Questions to the network plug-in, which answers nothing here.
     {"CFG_PERIPH_WIRL5_IF_COUNT", 0, kInt, 0, A},
     {"CFG_PERIPH_WIRL5_IFDEV", 0, kText, "", A},
