@@ -11,6 +11,8 @@ public:
     // Non-zero when the question was answered.
     int QueryPeripheral(const ZELKP_PERIPH_QUERY* query) override;
 
+    // The Cortex-A/R keys, then the cores of the MPCore category and the plug-in's chip.
+    bool GetCpuParam(const char* name, int type, int index, int mode, void* out) override;
     virtual bool GetIntcParam(const char* name, int type, int index, int mode, void* out);
     virtual bool GetTimerParam(const char* name, int type, int index, int mode, void* out);
     // The answer about the named peripheral; non-zero when answered.

@@ -13,12 +13,3 @@ void CCortexARDocument::ReleaseData() {
     delete m_settings;
     m_settings = nullptr;
 }
-
-// No key of the layer is answered yet.
-bool CCortexARDocument::GetCpuParam(const char*, int, int, int, void*) {
-    return false;
-}
-
-bool CCortexARDocument::GetEtherParam(const char*, int, int, int, void*) {
-    return false;
-}

@@ -35,20 +35,3 @@ int CCycloneVDocument::AuxCommand(UINT, ZELKP_LOG_CALLBACK) {
 bool CCycloneVDocument::AuxCheck(UINT, ZELKP_LOG_CALLBACK) {
     return true;
 }
-
-// No layer answers yet.
-int CCycloneVDocument::GetParam(const char*, int, int, int, void*, const void*) {
-    return 0;
-}
-
-bool CCycloneVDocument::GetCpuParam(const char* name, int type, int index, int mode, void* out) {
-    return CA9Document::GetCpuParam(name, type, index, mode, out);
-}
-
-bool CCycloneVDocument::GetEtherParam(const char* name, int type, int index, int mode, void* out) {
-    return CA9Document::GetEtherParam(name, type, index, mode, out);
-}
-
-bool CCycloneVDocument::GetUartParam(const char*, int, int, int, void*) {
-    return false;
-}

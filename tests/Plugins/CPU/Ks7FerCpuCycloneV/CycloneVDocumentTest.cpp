@@ -173,9 +173,6 @@ TEST(CycloneVDocument, LoadProjectPassesNoSecondArgumentAndClearsModifiedOnlyWhe
 
 TEST(CycloneVDocument, UnbuiltAnswersAreTheQuietOnes) {
     RecordedDocument document;
-    int out = 7;
-    EXPECT_EQ(document.GetParam("CFG_CPUID", 0, 0, 0, &out, nullptr), 0);
-    EXPECT_EQ(out, 7);
     EXPECT_TRUE(document.Validate(nullptr));
     EXPECT_EQ(document.GenerateOutput("Z:\\out", nullptr), 0);
     EXPECT_EQ(document.AuxCommand(1, nullptr), 0);
