@@ -1,7 +1,13 @@
 // The root of a project's configuration data.
 #pragma once
 
-struct ZELKP_PROJECT_VERSION;
+// The version attributes of a saved CPU section, when the caller gives them.
+struct ZELKP_PROJECT_VERSION {
+    int fileVersion;
+    int pluginVersion;
+    const char* extraAttribute; // the name of one more attribute of CPU, or null
+    const char* extraValue;     // its text; read only when extraAttribute is not null
+};
 
 class CZELKConfigs {
 public:

@@ -142,6 +142,12 @@ std::string GetCurrentChipCore() {
     return plugin != nullptr ? plugin->GetChipCore() : std::string();
 }
 
+ChipIdentity GetCurrentChipIdentity() {
+    auto* plugin = dynamic_cast<CKs7FerCpuBase*>(GetPluginObject());
+    return plugin != nullptr ? ChipIdentity{plugin->m_vendor, plugin->m_chip, plugin->m_target}
+                             : ChipIdentity{};
+}
+
 // Projects, pages, generation and validation are not built yet: until they are, these operations answer
 // what the host gets without a plug-in object.
 

@@ -71,3 +71,12 @@ public:
 
 // The chip core of the plug-in object; "" without one.
 std::string GetCurrentChipCore();
+
+// The chip that the plug-in object configures: the host's at start, or the opened project's.
+struct ChipIdentity {
+    std::string vendor;
+    std::string chip;
+    std::string target;
+};
+// The plug-in object's vendor, chip and target; empty texts without one.
+ChipIdentity GetCurrentChipIdentity();

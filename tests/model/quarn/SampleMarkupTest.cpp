@@ -125,7 +125,7 @@ TEST(SampleMarkup, ChipsAndSourceGroupsHaveTheReadersShape) {
         EXPECT_FALSE(chip.get<std::string>("<xmlattr>.name").empty());
         EXPECT_TRUE(chip.get_child_optional("peripheral.<xmlattr>.uart")) << "every chip has a UART count";
     }
-    EXPECT_EQ(chips, 3);
+    EXPECT_EQ(chips, 4);
     EXPECT_EQ(root.get<std::string>("chips.chip.<xmlattr>.name"), "5CSEBA6")
         << "the chip of the demo comes first";
     EXPECT_TRUE(root.get_child_optional("SourceGeneration.Common.ScriptFiles"));

@@ -1,0 +1,14 @@
+// Writes a property tree as an XML file so that the file is never left half-written: the whole text goes to
+// a temporary file in the same folder, which then replaces the file and takes its permissions.
+#pragma once
+
+#include <boost/property_tree/ptree.hpp>
+
+#include <string>
+
+// The property tree's XML writer with an XML declaration naming "utf-8" and two blanks of indentation per
+// level, into the file at the Windows-form path (through a symbolic link, the file it names). False when
+// the file cannot be written, with message "cannot open file" when it, or a file beside it, cannot be
+// opened for writing, and "write error" when writing fails on the way (a full disk, a size limit); the
+// file then stays exactly as it was.
+bool WriteXmlFile(const char* path, const boost::property_tree::ptree& tree, std::string& message);
