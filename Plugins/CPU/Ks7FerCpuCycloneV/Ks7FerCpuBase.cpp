@@ -5,7 +5,10 @@
 #include "framework/host/PluginModule.h"
 #include "framework/host/ZELKpModuleResource.h"
 #include "framework/host/ZELKpPluginFile.h"
+#include "framework/host/ZELKpDocument.h"
 #include "framework/host/ZELKpStaticModuleResource.h"
+#include "framework/util/PathFunctions.h"
+#include "framework/util/TVKXmlReader.h"
 #include "platform/mfc/Extension.h"
 #include "platform/win32/CodePage.h"
 #include "platform/win32/Image.h"
@@ -14,6 +17,7 @@
 #include "platform/win32/SystemMetrics.h"
 
 #include <cstdio>
+#include <exception>
 
 namespace {
 
@@ -40,7 +44,7 @@ int CKs7FerCpuBase::Start(const ZELKP_START_INFO* startInfo, const ZELKP_CHIP_ID
     m_vendor = TextOf(chipId->vendor);
     m_chip = TextOf(chipId->chip);
     m_target = TextOf(chipId->target);
-    m_displayName = m_target == "-" ? m_chip : m_chip + "(" + m_target + ")";
+    RenewDisplayName();
 
     // A second start replaces the library of the first. The new one is loaded before the old one is freed,
     // so that the same library stays loaded rather than being unloaded and loaded again.
@@ -148,45 +152,132 @@ ChipIdentity GetCurrentChipIdentity() {
                              : ChipIdentity{};
 }
 
-// Projects, pages, generation and validation are not built yet: until they are, these operations answer
-// what the host gets without a plug-in object.
-
-int CKs7FerCpuBase::OnHostCommand(UINT, WPARAM, LPARAM) {
-    return 0;
+void CKs7FerCpuBase::RenewDisplayName() {
+    m_displayName = m_target == "-" ? m_chip : m_chip + "(" + m_target + ")";
+    m_pluginInfo.displayName = m_displayName.c_str();
 }
 
-int CKs7FerCpuBase::InitProject(const char*) {
-    return -1;
+bool CKs7FerCpuBase::LoadChipMarkup() {
+    auto chip = m_chipTable.FindChip(m_chip);
+    if (chip == m_chipTable.chips.end() || m_document == nullptr) {
+        return false;
+    }
+    const std::string path = GetParentPath(m_pluginFile->m_chipFile.str()) + "\\" + chip->quarn_file;
+    return m_document->LoadMarkup(path.c_str());
 }
 
-int CKs7FerCpuBase::OpenProject(const char*) {
-    return -1;
+void CKs7FerCpuBase::ReadChipIdentity(const char* projectPath, std::string* vendor, std::string* chip,
+                                      std::string* target) {
+    CTVKXmlReader reader(projectPath);
+    std::string error;
+    if (!reader.Read(error)) {
+        return;
+    }
+    *vendor = reader.tree.get("Ks7Project.CPU.chip.<xmlattr>.vendor", std::string());
+    *chip = reader.tree.get("Ks7Project.CPU.chip.<xmlattr>.name", std::string());
+    *target = reader.tree.get("Ks7Project.CPU.chip.<xmlattr>.target", std::string());
+}
+
+// The project entry points return 0 whatever the markup or the project file held: the host learns of a
+// file it cannot use from the message box its reading showed. Nothing the document throws may leave the
+// plug-in through the host's C entry points: it ends the entry with its failure answer.
+
+template <typename Operation, typename Result>
+Result CKs7FerCpuBase::Guarded(const char* entry, Result failure, Operation operation) {
+    try {
+        return operation();
+    } catch (const std::exception& error) {
+        std::printf("%s: %s\n", entry, error.what());
+        std::fflush(stdout);
+        return failure;
+    }
+}
+
+int CKs7FerCpuBase::InitProject(const char* projectPath) {
+    return Guarded("InitProject", 0, [&] {
+        if (m_document != nullptr) {
+            m_document->Clear();
+            LoadChipMarkup();
+            if (projectPath != nullptr) {
+                m_document->LoadProject(projectPath);
+            }
+        }
+        CreateViews();
+        return 0;
+    });
+}
+
+int CKs7FerCpuBase::OpenProject(const char* projectPath) {
+    return Guarded("OpenProject", 0, [&] {
+        if (m_document != nullptr) {
+            m_document->Clear();
+        }
+        if (projectPath != nullptr) {
+            ReadChipIdentity(projectPath, &m_vendor, &m_chip, &m_target);
+        }
+        RenewDisplayName();
+        if (m_document != nullptr) {
+            LoadChipMarkup();
+            if (projectPath != nullptr) {
+                m_document->LoadProject(projectPath);
+            }
+        }
+        CreateViews();
+        return 0;
+    });
 }
 
 int CKs7FerCpuBase::NewProject(UINT) {
-    return -1;
+    return Guarded("NewProject", 0, [&] {
+        if (m_document != nullptr) {
+            m_document->Clear();
+            LoadChipMarkup();
+        }
+        CreateViews();
+        return 0;
+    });
 }
 
-int CKs7FerCpuBase::SaveFile(const char*) {
-    return -1;
+int CKs7FerCpuBase::SaveFile(const char* filePath) {
+    return Guarded("SaveFile", 0, [&] {
+        return m_document != nullptr && filePath != nullptr && m_document->SaveFile(filePath) ? 1 : 0;
+    });
 }
 
-int CKs7FerCpuBase::GenerateOutput(const char*) {
-    return -1;
+int CKs7FerCpuBase::GenerateOutput(const char* outputFolder) {
+    return Guarded("GenerateOutput", 0, [&] {
+        if (m_document != nullptr) {
+            m_document->GenerateOutput(outputFolder, LogToHost);
+        }
+        return 0;
+    });
 }
 
-int CKs7FerCpuBase::AuxCommand(UINT) {
-    return -1;
+int CKs7FerCpuBase::AuxCommand(UINT word) {
+    return Guarded("AuxCommand", 0, [&] {
+        if (m_document != nullptr) {
+            m_document->AuxCommand(word, LogToHost);
+        }
+        return 0;
+    });
 }
 
 bool CKs7FerCpuBase::Validate() {
-    return false;
+    return Guarded("Validate", false,
+                   [&] { return m_document != nullptr && m_document->Validate(LogToHost); });
 }
 
-bool CKs7FerCpuBase::AuxCheck(UINT) {
-    return false;
+bool CKs7FerCpuBase::AuxCheck(UINT word) {
+    return Guarded("AuxCheck", false,
+                   [&] { return m_document != nullptr && m_document->AuxCheck(word, LogToHost); });
 }
 
 int CKs7FerCpuBase::AuxCommand2(UINT, UINT) {
-    return -1;
+    return 0;
+}
+
+// The host commands are not built yet: until they are, they answer what the host gets without a plug-in
+// object.
+int CKs7FerCpuBase::OnHostCommand(UINT, WPARAM, LPARAM) {
+    return 0;
 }

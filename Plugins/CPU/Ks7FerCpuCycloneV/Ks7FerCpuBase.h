@@ -12,6 +12,8 @@
 
 #include <string>
 
+class CZELKConfigs;
+
 class CKs7FerCpuBase : public CZELKpCpuPlugin, public CZELKpApp {
 public:
     CKs7FerCpuBase();
@@ -38,9 +40,20 @@ public:
     bool AuxCheck(UINT word) override;
     int AuxCommand2(UINT word1, UINT word2) override;
 
+    // A new document of the plug-in's own kind with its data; answers what its CreateData answers.
+    virtual CZELKConfigs* CreateDocument() = 0;
+    // Deletes the document; the pointer becomes null.
+    virtual void DeleteDocument() = 0;
     virtual const char* GetDisplayName() { return m_displayName.c_str(); }
     // The pages: the base only attaches the form manager to the host window, which the views are added to.
     virtual bool CreateViews();
+    // Loads the chip's markup, which the chip table names relative to the chip-description file, into the
+    // document. False, with nothing loaded, when the table does not list the chip.
+    virtual bool LoadChipMarkup();
+    // The chip identity that the project file's CPU section names; each text is empty when the file lacks
+    // it. A file that cannot be read has been reported and leaves the three texts as they were.
+    virtual void ReadChipIdentity(const char* projectPath, std::string* vendor, std::string* chip,
+                                  std::string* target);
 
     // The core of the chip's table when the table lists the chip, else "".
     std::string GetChipCore() const;
@@ -67,6 +80,13 @@ public:
     std::string m_target; // "-" when no target board is chosen
     std::string m_displayName;
     ChipDescription m_chipTable;
+
+private:
+    // Runs one entry's work; an exception ends it with the failure answer.
+    template <typename Operation, typename Result>
+    static Result Guarded(const char* entry, Result failure, Operation operation);
+    // The display name from the chip identity, and the identity's pointer to it.
+    void RenewDisplayName();
 };
 
 // The chip core of the plug-in object; "" without one.

@@ -5,6 +5,11 @@
 
 class CKs7FerCpuCycloneV : public CKs7FerCpuBase {
 public:
+    // Made with its Cyclone V document and the document's data.
     CKs7FerCpuCycloneV();
-    ~CKs7FerCpuCycloneV() override = default;
+    ~CKs7FerCpuCycloneV() override;
+
+    // A new Cyclone V document with its data replaces the document, which is deleted.
+    CZELKConfigs* CreateDocument() override;
+    void DeleteDocument() override;
 };

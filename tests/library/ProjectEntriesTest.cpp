@@ -1,0 +1,295 @@
+// The project entries of the plug-in library driven through its exports over the sample installation,
+// as the host does: it writes the project file afresh (its own part, no CPU) and asks the plug-in to save
+// into it, and reads what the plug-in wrote.
+#include "library/LibraryHost.h"
+#include "support/MessageBoxRecorder.h"
+#include "support/TempFolder.h"
+
+#include <boost/property_tree/ptree.hpp>
+#include <boost/property_tree/xml_parser.hpp>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using boost::property_tree::ptree;
+
+const fs::path kSampleTree = KS7_SAMPLE_TREE;
+
+// What the host writes before every save: its own part of the project, without a CPU section.
+const char kHostFile[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                         "<Ks7Project version=\"3\">\n"
+                         "  <Kernel name=\"Ferro\"><Task name=\"main\"/></Kernel>\n"
+                         "  <Network use=\"false\"/>\n"
+                         "</Ks7Project>\n";
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+ptree ReadTree(const fs::path& file) {
+    ptree tree;
+    boost::property_tree::read_xml(file.string(), tree, boost::property_tree::xml_parser::trim_whitespace);
+    return tree;
+}
+
+std::size_t CountChildren(const ptree& node, const std::string& tag) {
+    return node.count(tag);
+}
+
+// A project file whose CPU section names a chip and holds one UART channel with an ID of its own.
+std::string ProjectText(const std::string& chipElement, const std::string& rest = "") {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Ks7Project><Kernel name=\"Ferro\"/>"
+           "<CPU fileversion=\"300\" pluginversion=\"100\">" +
+           chipElement +
+           "<MPCore><Core id=\"CPU0\"/><Core id=\"CPU1\"/></MPCore>"
+           "<UART name=\"UART0\" enable=\"true\"><CFG_UARTID>DID_CONSOLE</CFG_UARTID></UART>" +
+           rest + "</CPU></Ks7Project>\n";
+}
+
+class ProjectEntriesTest : public ::testing::Test {
+protected:
+    static host::SessionSettings SampleSettings() {
+        host::SessionSettings settings;
+        settings.pluginPath = platform::ToWindowsPath((kSampleTree / "root/plugins/Ks7FerCpuCycloneV.so").string());
+        settings.rootFolder = platform::ToWindowsPath((kSampleTree / "root").string());
+        settings.configFolder = platform::ToWindowsPath((kSampleTree / "cfg").string());
+        settings.descriptionFile = "$(KS7_ROOT)\\plugins\\Ks7FerCpuCycloneV.xml";
+        settings.vendor = "Altera";
+        settings.chip = "5CSEBA6";
+        settings.target = "CV-SoC-DevKit";
+        return settings;
+    }
+
+    void SetUp() override { ASSERT_TRUE(session.IsReady()) << session.Error(); }
+    void TearDown() override { session.Finish(); }
+
+    void Start() { ASSERT_EQ(session.Start(), 0); }
+
+    std::string Write(const std::string& name, const std::string& bytes) { return folder.Write(name, bytes); }
+
+    // Writes the host's part afresh and saves into it; the CPU section the plug-in appended.
+    ptree SaveAndRead(const std::string& name = "saved.7cf") {
+        std::string path = Write(name, kHostFile);
+        EXPECT_EQ(api().SaveFile(path.c_str()), 1);
+        ptree tree = ReadTree(folder.path / name);
+        const ptree& project = tree.get_child("Ks7Project");
+        EXPECT_EQ(project.back().first, "CPU");
+        return project.back().second;
+    }
+
+    std::string DisplayName() {
+        ZELKP_PLUGIN_INFO info{};
+        api().GetPluginInfo(&info);
+        return info.displayName != nullptr ? info.displayName : "(null)";
+    }
+
+    ZELKP_API_TABLE& api() { return session.Api(); }
+
+    testsupport::TempFolder folder;
+    testsupport::MessageBoxRecorder boxes;
+    host::HostSession session{SampleSettings()};
+};
+
+TEST_F(ProjectEntriesTest, InitProjectWithoutAPathTakesTheMarkupDefaults) {
+    Start();
+    EXPECT_EQ(api().InitProject(nullptr), 0);
+    ptree cpu = SaveAndRead();
+    EXPECT_EQ(cpu.get("chip.<xmlattr>.vendor", ""), "Altera");
+    EXPECT_EQ(cpu.get("chip.<xmlattr>.name", ""), "5CSEBA6");
+    EXPECT_EQ(cpu.get("chip.<xmlattr>.target", ""), "CV-SoC-DevKit");
+    // The sample chip: two cores, two UART channels, two Ethernet controllers.
+    EXPECT_EQ(CountChildren(cpu.get_child("MPCore"), "Core"), 2u);
+    EXPECT_EQ(CountChildren(cpu, "UART"), 2u);
+    EXPECT_EQ(CountChildren(cpu, "Ethernet"), 2u);
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// Everything of the host's part stays, in its order, before the plug-in's section.
+TEST_F(ProjectEntriesTest, SaveKeepsTheHostsPartAndAppendsTheCpuSection) {
+    Start();
+    ASSERT_EQ(api().NewProject(0), 0);
+    std::string path = Write("host.7cf", kHostFile);
+    ASSERT_EQ(api().SaveFile(path.c_str()), 1);
+    ptree tree = ReadTree(folder.path / "host.7cf");
+    std::vector<std::string> tags;
+    for (const auto& [tag, child] : tree.get_child("Ks7Project")) {
+        tags.push_back(tag);
+    }
+    EXPECT_EQ(tags, (std::vector<std::string>{"<xmlattr>", "Kernel", "Network", "CPU"}));
+    EXPECT_EQ(tree.get("Ks7Project.Kernel.Task.<xmlattr>.name", ""), "main");
+}
+
+TEST_F(ProjectEntriesTest, InitProjectWithAPathReadsTheProject) {
+    Start();
+    std::string project = Write("project.7cf", ProjectText("<chip vendor=\"Altera\" name=\"5CSEBA6\"/>"));
+    EXPECT_EQ(api().InitProject(project.c_str()), 0);
+    ptree cpu = SaveAndRead();
+    ASSERT_EQ(CountChildren(cpu, "UART"), 1u);
+    EXPECT_EQ(cpu.get("UART.CFG_UARTID", ""), "DID_CONSOLE");
+    EXPECT_EQ(cpu.get("UART.<xmlattr>.enable", ""), "true");
+    EXPECT_EQ(CountChildren(cpu, "Ethernet"), 0u);
+    // InitProject keeps the host's chip identity, whatever the file names.
+    EXPECT_EQ(cpu.get("chip.<xmlattr>.target", ""), "CV-SoC-DevKit");
+}
+
+// A new project starts from the markup again, whatever the project before it held.
+TEST_F(ProjectEntriesTest, NewProjectForgetsTheProjectBeforeIt) {
+    Start();
+    std::string project = Write("project.7cf", ProjectText("<chip vendor=\"Altera\" name=\"5CSEBA6\"/>"));
+    ASSERT_EQ(api().OpenProject(project.c_str()), 0);
+    ASSERT_EQ(CountChildren(SaveAndRead("first.7cf"), "UART"), 1u);
+    EXPECT_EQ(api().NewProject(7), 0);
+    ptree cpu = SaveAndRead("second.7cf");
+    EXPECT_EQ(CountChildren(cpu, "UART"), 2u);
+    EXPECT_EQ(CountChildren(cpu, "Ethernet"), 2u);
+}
+
+// OpenProject takes the chip identity from the file's chip element: the display name of the plug-in's
+// identity follows it, and the markup is that chip's when the chip table lists it.
+TEST_F(ProjectEntriesTest, OpenProjectTakesTheChipIdentityOfTheFile) {
+    const struct {
+        const char* chipElement;
+        const char* displayName;
+        const char* vendor;
+        const char* chip;
+        const char* target;
+        std::size_t cores; // 0: no markup was loaded
+    } cases[] = {
+        {"<chip vendor=\"Altera\" name=\"5CSEBA6\" target=\"CV-Eval-Mini\"/>", "5CSEBA6(CV-Eval-Mini)", "Altera",
+         "5CSEBA6", "CV-Eval-Mini", 2},
+        {"<chip vendor=\"Altera\" name=\"5CSXFC6\" target=\"-\"/>", "5CSXFC6", "Altera", "5CSXFC6", "-", 2},
+        // A chip the table does not list: no markup, so no core.
+        {"<chip vendor=\"Other\" name=\"XC7Z020\" target=\"ZedBoard\"/>", "XC7Z020(ZedBoard)", "Other", "XC7Z020",
+         "ZedBoard", 0},
+        // Missing attributes are empty texts: an empty target is not "-".
+        {"<chip name=\"5CSEBA6\"/>", "5CSEBA6()", "", "5CSEBA6", "", 2},
+        // Without a chip element the identity is empty and nothing is loaded.
+        {"", "()", "", "", "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chipElement);
+        Start();
+        EXPECT_EQ(DisplayName(), "5CSEBA6(CV-SoC-DevKit)");
+        std::string project = Write("project.7cf", ProjectText(c.chipElement));
+        EXPECT_EQ(api().OpenProject(project.c_str()), 0);
+        EXPECT_EQ(DisplayName(), c.displayName);
+        ptree cpu = SaveAndRead();
+        EXPECT_EQ(cpu.get("chip.<xmlattr>.vendor", "?"), c.vendor);
+        EXPECT_EQ(cpu.get("chip.<xmlattr>.name", "?"), c.chip);
+        EXPECT_EQ(cpu.get("chip.<xmlattr>.target", "?"), c.target);
+        EXPECT_EQ(CountChildren(cpu.get_child("MPCore", ptree()), "Core"), c.cores);
+        // The file's channels, whatever markup there is.
+        EXPECT_EQ(cpu.get("UART.CFG_UARTID", ""), "DID_CONSOLE");
+        EXPECT_TRUE(boxes.boxes.empty());
+        session.Finish();
+    }
+}
+
+// A file that cannot be read: the reader's box (once for the identity, once for the project), and the
+// identity of the start stays.
+TEST_F(ProjectEntriesTest, OpenProjectOfAnUnreadableFileKeepsTheIdentity) {
+    Start();
+    std::string project = Write("broken.7cf", "<Ks7Project><CPU>");
+    EXPECT_EQ(api().OpenProject(project.c_str()), 0);
+    EXPECT_FALSE(boxes.boxes.empty());
+    for (const auto& box : boxes.boxes) {
+        EXPECT_NE(box.text.find("XMLException Error at file "), std::string::npos) << box.text;
+    }
+    EXPECT_EQ(DisplayName(), "5CSEBA6(CV-SoC-DevKit)");
+    boxes.boxes.clear();
+    ptree cpu = SaveAndRead();
+    EXPECT_EQ(CountChildren(cpu, "UART"), 2u);
+}
+
+// Files the plug-in cannot use end each entry in its orderly answer, never an exception through the
+// entry point; the files stay as they were.
+TEST_F(ProjectEntriesTest, UnusableFilesEndTheEntriesInOrder) {
+    Start();
+    ASSERT_EQ(api().NewProject(0), 0);
+    const struct {
+        const char* name;
+        const char* bytes;
+    } cases[] = {
+        {"other-root.7cf", "<?xml version=\"1.0\"?>\n<Project><Kernel/></Project>\n"},
+        {"empty.7cf", ""},
+        {"upper.7CF", kHostFile},
+        {"upper.XML", kHostFile},
+        {"no-extension", kHostFile},
+        {"text.txt", kHostFile},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = Write(c.name, c.bytes);
+        EXPECT_EQ(api().SaveFile(path.c_str()), 0);
+        EXPECT_EQ(ReadBytes(folder.path / c.name), c.bytes);
+    }
+    std::string missing = folder.WindowsPath("missing.7cf");
+    EXPECT_EQ(api().SaveFile(missing.c_str()), 0);
+    EXPECT_FALSE(fs::exists(folder.path / "missing.7cf"));
+
+    // A CPU section without MPCore: the open ends in order, and the project can still be saved.
+    std::string noCores = Write("no-cores.7cf", "<Ks7Project><CPU fileversion=\"300\"><chip name=\"5CSEBA6\" "
+                                                "target=\"-\"/><INTC enable=\"true\"/></CPU></Ks7Project>");
+    EXPECT_EQ(api().OpenProject(noCores.c_str()), 0);
+    ptree cpu = SaveAndRead();
+    EXPECT_EQ(cpu.get("chip.<xmlattr>.name", ""), "5CSEBA6");
+}
+
+TEST_F(ProjectEntriesTest, GenerationAndValidationEntriesAnswerWithoutWork) {
+    Start();
+    ASSERT_EQ(api().NewProject(0), 0);
+    EXPECT_EQ(api().GenerateOutput(folder.WindowsPath("out").c_str()), 0);
+    EXPECT_FALSE(fs::exists(folder.path / "out"));
+    EXPECT_TRUE(api().Validate());
+    EXPECT_EQ(api().AuxCommand(3), 0);
+    EXPECT_TRUE(api().AuxCheck(3));
+    EXPECT_EQ(api().AuxCommand2(1, 2), 0);
+    EXPECT_TRUE(session.Frame().messages.empty());
+}
+
+// The export is the same tree as the save, with the style sheet of the host's language beside it under
+// its plain name and with its times.
+TEST_F(ProjectEntriesTest, ExportEqualsSaveAndCopiesTheStyleSheetOfTheLanguage) {
+    const struct {
+        WORD language;
+        const char* styleSheet;
+    } cases[] = {
+        {ZELKP_LANG_BUILTIN, "Ks7Project.xsl"},
+        {1033, "Ks7Project.1033.xsl"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        testsupport::TempFolder exports;
+        session.Settings().language = c.language;
+        Start();
+        std::string project = Write("project.7cf", ProjectText("<chip vendor=\"Altera\" name=\"5CSEBA6\"/>"));
+        ASSERT_EQ(api().OpenProject(project.c_str()), 0);
+        std::string saved = exports.Write("project.7cf", kHostFile);
+        std::string exported = exports.Write("project.xml", kHostFile);
+        ASSERT_EQ(api().SaveFile(saved.c_str()), 1);
+        ASSERT_EQ(api().SaveFile(exported.c_str()), 1);
+        EXPECT_EQ(ReadBytes(exports.path / "project.xml"), ReadBytes(exports.path / "project.7cf"));
+
+        const fs::path source = kSampleTree / "cfg" / c.styleSheet;
+        const fs::path copy = exports.path / "Ks7Project.xsl";
+        ASSERT_TRUE(fs::exists(copy));
+        EXPECT_EQ(ReadBytes(copy), ReadBytes(source));
+        // The times are set to the second.
+        EXPECT_EQ(std::chrono::floor<std::chrono::seconds>(fs::last_write_time(copy)),
+                  std::chrono::floor<std::chrono::seconds>(fs::last_write_time(source)));
+        EXPECT_FALSE(fs::exists(exports.path / "Ks7Project.1033.xsl"));
+        // The save alone copies nothing.
+        EXPECT_EQ(std::distance(fs::directory_iterator(exports.path), fs::directory_iterator()), 3);
+        session.Finish();
+    }
+}
+
+} // namespace
