@@ -13,8 +13,10 @@ public:
     // The chip markup, then the Ethernet side markup beside it; the configuration data then takes its
     // defaults. False, with nothing else changed, when the chip markup does not load.
     bool LoadMarkup(const char* markupPath) override;
-    // Generation and validation: nothing is run or checked yet.
+    // The generation of the Cyclone V (CycloneVGeneration.h) for the plug-in object's target; nothing
+    // without a folder.
     int GenerateOutput(const char* outputFolder, ZELKP_LOG_CALLBACK log) override;
+    // Validation: nothing is checked yet.
     int AuxCommand(UINT word, ZELKP_LOG_CALLBACK log) override;
     bool AuxCheck(UINT word, ZELKP_LOG_CALLBACK log) override;
     bool Validate(ZELKP_LOG_CALLBACK log) override;
