@@ -2,7 +2,6 @@
 
 #include "Plugins/CPU/Ks7FerCpuCycloneV/CycloneVConfigs.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/CycloneVSettings.h"
-#include "Plugins/CPU/Ks7FerCpuCycloneV/SourceGeneration.h"
 
 #include <algorithm>
 
@@ -13,74 +12,106 @@ std::string Below(const std::string& outputFolder, const std::string& dir) {
     return dir.empty() ? outputFolder : outputFolder + "\\" + dir;
 }
 
-void RunLists(ZELKP_LOG_CALLBACK log, const SourceFileList& scripts, const SourceFileList& copies,
-              const std::string& folder) {
-    RunScriptList(log, scripts, folder);
-    CopyFileList(log, copies, folder);
-}
-
-void RunDriver(ZELKP_LOG_CALLBACK log, const CPU::CZELKDeviceDriver& driver, const std::string& folder) {
-    RunLists(log, driver.scriptFiles, driver.copyFiles, folder);
-}
-
 template <typename Record>
 bool AnyUsed(const std::vector<Record>& records) {
     return std::any_of(records.begin(), records.end(), [](const Record& record) { return record.use; });
 }
 
+class Planner {
+public:
+    explicit Planner(std::vector<GenerationStep>& steps) : m_steps(steps) {}
+
+    void CreateFolder(const std::string& folder) { m_steps.push_back({folder, true, false, {}, {}}); }
+    void Lists(const std::string& folder, const SourceFileList& scripts, const SourceFileList& copies) {
+        m_steps.push_back({folder, false, true, scripts, copies});
+    }
+    void Driver(const std::string& folder, const CPU::CZELKDeviceDriver& driver) {
+        Lists(folder, driver.scriptFiles, driver.copyFiles);
+    }
+    void Copies(const std::string& folder, const SourceFileList& copies) {
+        m_steps.push_back({folder, false, false, {}, copies});
+    }
+
+private:
+    std::vector<GenerationStep>& m_steps;
+};
+
 } // namespace
 
-int GenerateCycloneVSources(const CCycloneVSettings& settings, const CCycloneVConfigs& configs,
-                            const std::string& target, const std::string& outputFolder,
-                            ZELKP_LOG_CALLBACK log) {
-    // Without a folder every output would land in the root of the drive.
+std::vector<GenerationStep> PlanCycloneVGeneration(const CCycloneVSettings& settings,
+                                                   const CCycloneVConfigs& configs, const std::string& target,
+                                                   const std::string& outputFolder) {
+    std::vector<GenerationStep> steps;
     if (outputFolder.empty()) {
-        return 0;
+        return steps;
     }
+    Planner plan(steps);
     // The output folder is there even for a markup without processor cores, whose loop would make it.
-    CreateOutputFolder(outputFolder);
+    plan.CreateFolder(outputFolder);
 
     for (int i = 0; settings.GetMPCore() != nullptr && i < settings.GetMPCore()->coreCount; ++i) {
         const std::string name = settings.GetCoreName(i);
         const std::string folder = Below(outputFolder, settings.GetCoreDir(i));
-        CreateOutputFolder(folder);
+        plan.CreateFolder(folder);
         if (const SourceGroup* group = settings.FindCoreGroup(name)) {
-            RunLists(log, group->scriptFiles, group->copyFiles, folder);
+            plan.Lists(folder, group->scriptFiles, group->copyFiles);
         }
         auto core = settings.chip.FindCore(name);
         if (core != settings.chip.cores.end()) {
-            RunLists(log, core->scriptFiles, core->copyFiles, folder);
+            plan.Lists(folder, core->scriptFiles, core->copyFiles);
         }
     }
 
     if (const QUARN::CZELKQuarnFerINTC* intc = settings.GetIntc()) {
-        RunDriver(log, CPU::CZELKDeviceDriver(intc->driver), outputFolder);
+        plan.Driver(outputFolder, intc->driver);
     }
     if (configs.timer.use) {
         if (const QUARN::CZELKQuarnFerPTimer* timer = settings.GetPTimer()) {
-            RunDriver(log, CPU::CZELKDeviceDriver(timer->driver), outputFolder);
+            plan.Driver(outputFolder, timer->driver);
         }
     }
     if (AnyUsed(configs.uarts)) {
         if (const QUARN::CZELKQuarnFerUart* uart = settings.GetUart()) {
-            RunDriver(log, CPU::CZELKDeviceDriver(uart->driver), outputFolder);
+            plan.Driver(outputFolder, uart->driver);
         }
     }
     if (AnyUsed(configs.ethers)) {
         // Every controller's lists, used or not: its sources say whether it is used.
         for (std::size_t j = 0; j < configs.ethers.size(); ++j) {
-            RunDriver(log, settings.etherSettings.GetDriver(static_cast<int>(j)), outputFolder);
+            plan.Driver(outputFolder, settings.etherSettings.GetDriver(static_cast<int>(j)));
         }
     }
 
-    RunLists(log, settings.commonGroup.scriptFiles, settings.commonGroup.copyFiles, outputFolder);
+    plan.Lists(outputFolder, settings.commonGroup.scriptFiles, settings.commonGroup.copyFiles);
 
     const std::string extraFolder = Below(outputFolder, settings.extraGroup.dir);
-    CreateOutputFolder(extraFolder);
-    RunLists(log, settings.extraGroup.scriptFiles, settings.extraGroup.copyFiles, extraFolder);
+    if (extraFolder != outputFolder) {
+        plan.CreateFolder(extraFolder);
+    }
+    plan.Lists(extraFolder, settings.extraGroup.scriptFiles, settings.extraGroup.copyFiles);
 
     if (!target.empty() && target != "-") {
-        CopyFileList(log, settings.chip.FindTarget(target).copyFiles, outputFolder);
+        plan.Copies(outputFolder, settings.chip.FindTarget(target).copyFiles);
     }
+    return steps;
+}
+
+void RunGenerationSteps(const std::vector<GenerationStep>& steps, ZELKP_LOG_CALLBACK log) {
+    for (const GenerationStep& step : steps) {
+        if (step.createFolder) {
+            CreateOutputFolder(step.folder);
+            continue;
+        }
+        if (step.runsScripts) {
+            RunScriptList(log, step.scripts, step.folder);
+        }
+        CopyFileList(log, step.copies, step.folder);
+    }
+}
+
+int GenerateCycloneVSources(const CCycloneVSettings& settings, const CCycloneVConfigs& configs,
+                            const std::string& target, const std::string& outputFolder,
+                            ZELKP_LOG_CALLBACK log) {
+    RunGenerationSteps(PlanCycloneVGeneration(settings, configs, target, outputFolder), log);
     return 0;
 }
