@@ -5,7 +5,7 @@ SANITIZE_BUILD ?= build/sanitize
 FUZZ_BUILD ?= build/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build demo check test test-sanitized fuzz format clean
+.PHONY: all deps build demo check test test-sanitized fuzz bench format clean
 
 all: build
 
@@ -40,6 +40,12 @@ fuzz: deps
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	$(FUZZ_BUILD)/bin/quarn_load_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
 		-dict=fuzz/quarn.dict -print_final_stats=1 $(FUZZ_BUILD)/corpus/quarn
+
+# The benchmarks, in the normal build; not part of `make check`.
+bench: build
+	cmake --build $(BUILD) -j$(JOBS) --target ks7_bench
+	$(BUILD)/bin/generation_bench
+	$(BUILD)/bin/param_call_bench
 
 # The fuzz run comes after both test runs.
 check: test test-sanitized
