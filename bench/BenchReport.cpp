@@ -9,14 +9,18 @@ namespace bench {
 
 namespace {
 
-// The console report, keeping each benchmark's real time per iteration.
+// The console report, keeping each benchmark's real time per iteration, the least of its repetitions.
 class CollectingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                seconds[run.run_name.function_name] =
-                    run.real_accumulated_time / static_cast<double>(run.iterations);
+                // Of several repetitions the fastest counts: the machine's other load only adds time.
+                const double perIteration = run.real_accumulated_time / static_cast<double>(run.iterations);
+                auto [entry, fresh] = seconds.emplace(run.run_name.function_name, perIteration);
+                if (!fresh && perIteration < entry->second) {
+                    entry->second = perIteration;
+                }
             }
         }
         ConsoleReporter::ReportRuns(runs);

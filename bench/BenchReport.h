@@ -1,5 +1,6 @@
 // The benchmarks' main: runs them with the console report, then prints, for each pair of benchmarks that
-// a benchmark file names, the ratio of their real times per iteration against its target.
+// a benchmark file names, the ratio of their real times per iteration (the least of a benchmark's
+// repetitions) against its target.
 #pragma once
 
 #include <string>

@@ -243,8 +243,8 @@ void BM_BareLuaAndCopies(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_GenerateSample)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareLuaAndCopies)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GenerateSample)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_BareLuaAndCopies)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 } // namespace
 

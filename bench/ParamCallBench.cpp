@@ -91,8 +91,8 @@ void BM_TrivialInteger100k(benchmark::State& state) {
     RunLoop(state, "TrivialInteger");
 }
 
-BENCHMARK(BM_ParamInteger100k)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TrivialInteger100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParamInteger100k)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_TrivialInteger100k)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 } // namespace
 
