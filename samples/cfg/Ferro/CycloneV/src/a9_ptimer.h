@@ -15,7 +15,7 @@ typedef struct ks7_ptimer_config {
 extern ks7_ptimer_config_t const ks7_ptimer_config;
 
 void ptim_initialize(void);
-void ptim_load(ks7_ptimer_config_t const *config);
+void ptim_load(ks7_ptimer_config_t const* config);
 int ptim_start(void);
 int ptim_stop(void);
 void ks7_ptimer_configure(void);

@@ -2,7 +2,7 @@
 #ifndef DW_GMAC_H
 #define DW_GMAC_H
 
-typedef int (*ks7_ether_operation_t)(void *context);
+typedef int (*ks7_ether_operation_t)(void* context);
 
 typedef struct ks7_ether_task {
     int priority;
@@ -10,7 +10,7 @@ typedef struct ks7_ether_task {
 } ks7_ether_task_t;
 
 typedef struct ks7_ether_settings {
-    char const *name;
+    char const* name;
     int used;
     int jumbo_frame;
     int vlan;
@@ -28,18 +28,18 @@ typedef struct ks7_ether_settings {
     ks7_ether_task_t send_task;
     ks7_ether_task_t receive_task;
     int network_interfaces;
-    char const *network_device;
+    char const* network_device;
     int snmp;
-    ks7_ether_operation_t const *operations;
+    ks7_ether_operation_t const* operations;
     unsigned operation_count;
 } ks7_ether_settings_t;
 
-int gmac_open(void *context);
-int gmac_close(void *context);
-int gmac_send(void *context);
-int gmac_receive(void *context);
-int gmac_control(void *context);
+int gmac_open(void* context);
+int gmac_close(void* context);
+int gmac_send(void* context);
+int gmac_receive(void* context);
+int gmac_control(void* context);
 
-int ether_phy_reset(ks7_ether_settings_t const *settings);
+int ether_phy_reset(ks7_ether_settings_t const* settings);
 
 #endif /* DW_GMAC_H */

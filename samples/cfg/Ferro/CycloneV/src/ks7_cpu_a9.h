@@ -4,8 +4,8 @@
 
 #include <stdint.h>
 
-#define KS7_REG32(address) (*(volatile uint32_t *)(uintptr_t)(address))
-#define KS7_REG8(address) (*(volatile uint8_t *)(uintptr_t)(address))
+#define KS7_REG32(address) (*(volatile uint32_t*)(uintptr_t)(address))
+#define KS7_REG8(address) (*(volatile uint8_t*)(uintptr_t)(address))
 
 void ks7_cpu_enable_interrupts(void);
 void ks7_cpu_disable_interrupts(void);
