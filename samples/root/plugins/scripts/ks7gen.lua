@@ -47,6 +47,13 @@ function M.cstring(text)
     return '"' .. escaped .. '"'
 end
 
+-- The text made fit for a C comment: no comment end, no line break.
+function M.comment(text)
+    local safe = text:gsub("%*/", "* /")
+    safe = safe:gsub("%c", " ")
+    return safe
+end
+
 -- A register address or number text of the markup ("0xFFC02000", "4096") as a C constant; 0 otherwise.
 function M.address(text)
     local value = tonumber(text)
@@ -126,7 +133,7 @@ end
 
 function Writer:define(name, value, comment)
     if comment then
-        self:line("#define %-32s %s /* %s */", name, tostring(value), comment)
+        self:line("#define %-32s %s /* %s */", name, tostring(value), M.comment(comment))
     else
         self:line("#define %-32s %s", name, tostring(value))
     end
@@ -144,7 +151,7 @@ end
 function M.write_core_header(index)
     local out = M.open(string.format("configuration of processor core %d", index))
     local name = M.text("CFG_CPU_CORE", index, "CPU" .. index)
-    out:line("/* Core %d (%s). */", index, name)
+    out:line("/* Core %d (%s). */", index, M.comment(name))
     out:define("KS7_CORE_INDEX", index)
     out:define("KS7_CORE_ID", M.int("CFG_CPU_COREID", index))
     out:define("KS7_CORE_NAME", M.cstring(name))

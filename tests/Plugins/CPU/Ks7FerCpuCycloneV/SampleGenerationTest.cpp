@@ -121,7 +121,8 @@ TEST(SampleGenerationFiles, EveryListedFileIsInTheSamplesAndTheStagedTree) {
 }
 
 // A document that answers the scripts' questions as the sample project does: 5CSEBA6 on its development
-// kit, UART0 and Ethernet0 in use, five priority bits, a 200 MHz timer and a tick of 1 ms.
+// kit, UART0 and Ethernet0 in use, five priority bits, a 200 MHz timer and a tick of 1 ms; a few texts are
+// ones that a careless script would turn into broken C.
 class SampleProjectDocument : public CZELKpDocument {
 public:
     CZELKConfigs* GetConfigs() override { return nullptr; }
@@ -164,7 +165,7 @@ public:
         {{"CFG_CPU_COREID", 0}, "0"},
         {{"CFG_CPU_COREID", 1}, "1"},
         {{"CFG_CPU_CORE", 0}, "CPU0"},
-        {{"CFG_CPU_CORE", 1}, "CPU1"},
+        {{"CFG_CPU_CORE", 1}, "CPU1 */ second"}, // texts of the project must not end a comment
         {{"CFG_KERNEL_NAME", kAnyIndex}, "Ks7 Ferro"},
         {{"CFG_TICK_TIME", kAnyIndex}, "1"},
         {{"CFG_INTNOMIN", kAnyIndex}, "0"},
@@ -189,7 +190,7 @@ public:
         {{"CFG_UART_USE", 0}, "1"},
         {{"CFG_UART_USE", 1}, "0"},
         {{"CFG_UARTID", 0}, "DID_UART0"},
-        {{"CFG_UARTID", 1}, "DID_UART1"},
+        {{"CFG_UARTID", 1}, "DID_UART0"}, // nor define a name twice
         {{"CFG_UART_INIT", kAnyIndex}, "uart_initialize"},
         {{"CFG_UART_REG", 0}, "0xFFC02000"},
         {{"CFG_UART_REG", 1}, "0xFFC03000"},
