@@ -5,6 +5,7 @@
 #include "support/MessageBoxRecorder.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -67,6 +68,30 @@ protected:
         return targets;
     }
 
+    // Passes every C source and header below the folder through the compiler; the number checked.
+    int CompileAll(const fs::path& top) {
+        std::ofstream(folder.path / "unit.c") << "typedef int header_check;\n";
+        int checked = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(top)) {
+            const fs::path& source = entry.path();
+            if (!entry.is_regular_file() || (source.extension() != ".c" && source.extension() != ".h")) {
+                continue;
+            }
+            SCOPED_TRACE(source.string());
+            // A header is checked as the first include of a unit of its own.
+            const std::string input =
+                source.extension() == ".h"
+                    ? "-include " + source.string() + " -x c - <" + (folder.path / "unit.c").string()
+                    : source.string();
+            const fs::path log = folder.path / "cc.log";
+            const std::string command = "cc -std=c99 -pedantic -Wall -Wextra -Werror -fsyntax-only -I" +
+                                        top.string() + " " + input + " >" + log.string() + " 2>&1";
+            EXPECT_EQ(std::system(command.c_str()), 0) << ReadBytes(log) << "\n" << ReadBytes(source);
+            ++checked;
+        }
+        return checked;
+    }
+
     testsupport::TempFolder folder;
     testsupport::MessageBoxRecorder boxes;
     host::HostSession session{SampleSettings()};
@@ -93,27 +118,7 @@ TEST_F(GenerationEntryTest, TheSampleProjectGeneratesSourcesThatCompile) {
     EXPECT_NE(console.find(out + "\\ks7_cpu_cfg.h :成功\n"), std::string::npos) << console;
     EXPECT_TRUE(boxes.boxes.empty());
 
-    const fs::path top = folder.path / "out";
-    std::ofstream(folder.path / "unit.c") << "typedef int header_check;\n";
-    int checked = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(top)) {
-        const fs::path& source = entry.path();
-        if (!entry.is_regular_file() || (source.extension() != ".c" && source.extension() != ".h")) {
-            continue;
-        }
-        SCOPED_TRACE(source.string());
-        // A header is checked as the first include of a unit of its own.
-        const std::string input = source.extension() == ".h" ? "-include " + source.string() + " -x c - <" +
-                                                                   (folder.path / "unit.c").string()
-                                                             : source.string();
-        const fs::path log = folder.path / "cc.log";
-        const std::string command = "cc -std=c99 -pedantic -Wall -Wextra -Werror -fsyntax-only -I" +
-                                    top.string() + " -I" + (top / "core0").string() + " " + input + " >" +
-                                    log.string() + " 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << ReadBytes(log) << "\n" << ReadBytes(source);
-        ++checked;
-    }
-    EXPECT_EQ(checked, 25);
+    EXPECT_EQ(CompileAll(folder.path / "out"), 25);
 }
 
 // A second run over the same folder finds every copy up to date and writes the scripts' files again.
@@ -126,6 +131,38 @@ TEST_F(GenerationEntryTest, ASecondRunSucceedsAgain) {
     EXPECT_EQ(session.Api().GenerateOutput(out.c_str()), 0);
     ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(ResultTargets(out).size(), first);
+}
+
+// A project with one of its two Ethernet controllers in use and no UART, on another board: the lists of
+// both controllers run, the UART driver's do not, and the copies are the project's board's.
+TEST_F(GenerationEntryTest, AProjectWithOneEthernetControllerRunsBothControllersLists) {
+    const std::string project = folder.Write(
+        "ether.7cf", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Ks7Project>"
+                     "<CPU fileversion=\"300\" pluginversion=\"100\">"
+                     "<chip vendor=\"Altera\" name=\"5CSEBA6\" target=\"CV-Eval-Mini\"/>"
+                     "<MPCore><Core id=\"CPU0\"/><Core id=\"CPU1\"/></MPCore>"
+                     "<UART name=\"UART0\" enable=\"false\"/><UART name=\"UART1\" enable=\"false\"/>"
+                     "<Ethernet name=\"Ethernet0\" enable=\"true\"/>"
+                     "<Ethernet name=\"Ethernet1\" enable=\"false\"/></CPU></Ks7Project>\n");
+    const std::string out = folder.WindowsPath("out");
+    ::testing::internal::CaptureStdout();
+    ASSERT_EQ(session.Api().OpenProject(project.c_str()), 0);
+    session.Frame().ClearRecords();
+    EXPECT_EQ(session.Api().GenerateOutput(out.c_str()), 0);
+    ::testing::internal::GetCapturedStdout();
+
+    std::vector<std::string> targets = ResultTargets(out);
+    const std::vector<std::string> ethernet{"O\\ks7_ether0_cfg.c", "O\\dw_gmac.c",        "O\\dw_gmac.h",
+                                            "O\\ether_phy.c",      "O\\ks7_ether1_cfg.c", "O\\dw_gmac.c",
+                                            "O\\dw_gmac.h",        "O\\ether_phy.c"};
+    auto first = std::search(targets.begin(), targets.end(), ethernet.begin(), ethernet.end());
+    EXPECT_NE(first, targets.end()) << testing::PrintToString(targets);
+    // After the drivers come Common, Extra and the board of the project's target.
+    ASSERT_FALSE(targets.empty());
+    EXPECT_EQ(targets.back(), "O\\board_eval_mini.c");
+    EXPECT_EQ(std::count(targets.begin(), targets.end(), "O\\board_cv_devkit.c"), 0);
+    EXPECT_EQ(std::count(targets.begin(), targets.end(), "O\\ks7_uart_cfg.c"), 0);
+    EXPECT_EQ(CompileAll(folder.path / "out"), 25);
 }
 
 } // namespace
