@@ -29,17 +29,23 @@ test-sanitized: deps
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j$(JOBS)
 
-# The fuzz build is lean: no tests, and only the fuzz targets with the libraries they link.
+# The fuzz build is lean: no tests, and only the fuzz targets with the libraries they link. Each target
+# runs for FUZZ_SECONDS seconds.
+FUZZ_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+FUZZ_FLAGS = -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKS7_FUZZ=ON -DKS7_BUILD_TESTS=OFF \
 		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
-	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target quarn_load_fuzzer
-	rm -rf $(FUZZ_BUILD)/corpus/quarn
-	mkdir -p $(FUZZ_BUILD)/corpus/quarn
+	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target quarn_load_fuzzer project_load_fuzzer
+	rm -rf $(FUZZ_BUILD)/corpus/quarn $(FUZZ_BUILD)/corpus/project
+	mkdir -p $(FUZZ_BUILD)/corpus/quarn $(FUZZ_BUILD)/corpus/project
 	cp samples/cfg/Ferro/CycloneV/*.quarn fuzz/seeds/quarn/* $(FUZZ_BUILD)/corpus/quarn/
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	$(FUZZ_BUILD)/bin/quarn_load_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
-		-dict=fuzz/quarn.dict -print_final_stats=1 $(FUZZ_BUILD)/corpus/quarn
+	cp fuzz/seeds/project/* $(FUZZ_BUILD)/corpus/project/
+	cp samples/projects/*.7cf $(FUZZ_BUILD)/corpus/project/ 2>/dev/null || true
+	$(FUZZ_ENV) $(FUZZ_BUILD)/bin/quarn_load_fuzzer $(FUZZ_FLAGS) -dict=fuzz/quarn.dict $(FUZZ_BUILD)/corpus/quarn
+	$(FUZZ_ENV) $(FUZZ_BUILD)/bin/project_load_fuzzer $(FUZZ_FLAGS) -dict=fuzz/project.dict \
+		$(FUZZ_BUILD)/corpus/project
 
 # The benchmarks, in the normal build; not part of `make check`.
 bench: build
@@ -47,9 +53,9 @@ bench: build
 	$(BUILD)/bin/generation_bench
 	$(BUILD)/bin/param_call_bench
 
-# The fuzz run comes after both test runs.
+# The fuzz run comes after both test runs, kept short: half a minute for each target.
 check: test test-sanitized
-	$(MAKE) fuzz
+	$(MAKE) fuzz FUZZ_SECONDS=30
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

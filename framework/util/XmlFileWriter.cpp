@@ -74,7 +74,8 @@ bool WriteXmlFile(const char* path, const boost::property_tree::ptree& tree, std
     }
 
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    // Named after the file, short enough for any file name to have one.
+    std::string temporary = (folder / ("." + target.filename().string().substr(0, 64) + "~XXXXXX")).string();
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         message = "cannot open file";

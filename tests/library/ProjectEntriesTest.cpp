@@ -58,7 +58,8 @@ class ProjectEntriesTest : public ::testing::Test {
 protected:
     static host::SessionSettings SampleSettings() {
         host::SessionSettings settings;
-        settings.pluginPath = platform::ToWindowsPath((kSampleTree / "root/plugins/Ks7FerCpuCycloneV.so").string());
+        settings.pluginPath =
+            platform::ToWindowsPath((kSampleTree / "root/plugins/Ks7FerCpuCycloneV.so").string());
         settings.rootFolder = platform::ToWindowsPath((kSampleTree / "root").string());
         settings.configFolder = platform::ToWindowsPath((kSampleTree / "cfg").string());
         settings.descriptionFile = "$(KS7_ROOT)\\plugins\\Ks7FerCpuCycloneV.xml";
@@ -163,12 +164,12 @@ TEST_F(ProjectEntriesTest, OpenProjectTakesTheChipIdentityOfTheFile) {
         const char* target;
         std::size_t cores; // 0: no markup was loaded
     } cases[] = {
-        {"<chip vendor=\"Altera\" name=\"5CSEBA6\" target=\"CV-Eval-Mini\"/>", "5CSEBA6(CV-Eval-Mini)", "Altera",
-         "5CSEBA6", "CV-Eval-Mini", 2},
+        {"<chip vendor=\"Altera\" name=\"5CSEBA6\" target=\"CV-Eval-Mini\"/>", "5CSEBA6(CV-Eval-Mini)",
+         "Altera", "5CSEBA6", "CV-Eval-Mini", 2},
         {"<chip vendor=\"Altera\" name=\"5CSXFC6\" target=\"-\"/>", "5CSXFC6", "Altera", "5CSXFC6", "-", 2},
         // A chip the table does not list: no markup, so no core.
-        {"<chip vendor=\"Other\" name=\"XC7Z020\" target=\"ZedBoard\"/>", "XC7Z020(ZedBoard)", "Other", "XC7Z020",
-         "ZedBoard", 0},
+        {"<chip vendor=\"Other\" name=\"XC7Z020\" target=\"ZedBoard\"/>", "XC7Z020(ZedBoard)", "Other",
+         "XC7Z020", "ZedBoard", 0},
         // Missing attributes are empty texts: an empty target is not "-".
         {"<chip name=\"5CSEBA6\"/>", "5CSEBA6()", "", "5CSEBA6", "", 2},
         // Without a chip element the identity is empty and nothing is loaded.
@@ -191,6 +192,23 @@ TEST_F(ProjectEntriesTest, OpenProjectTakesTheChipIdentityOfTheFile) {
         EXPECT_TRUE(boxes.boxes.empty());
         session.Finish();
     }
+}
+
+// The sample project names the chip 5CSEBA5 on the development kit, not the host's chip: opened over the
+// sample installation and saved into the sample host file, it comes out as the project it was.
+TEST_F(ProjectEntriesTest, TheSampleProjectOpenedAndSavedIntoTheSampleHostFile) {
+    Start();
+    const fs::path projects = kSampleTree / "projects";
+    const std::string sample = platform::ToWindowsPath((projects / "DualCore.7cf").string());
+    ASSERT_EQ(api().OpenProject(sample.c_str()), 0);
+    EXPECT_EQ(DisplayName(), "5CSEBA5(CV-SoC-DevKit)");
+    std::string path = Write("saved.7cf", ReadBytes(projects / "HostOnly.7cf"));
+    ASSERT_EQ(api().SaveFile(path.c_str()), 1);
+    ptree saved = ReadTree(folder.path / "saved.7cf");
+    ptree original = ReadTree(projects / "DualCore.7cf");
+    EXPECT_EQ(saved.get_child("Ks7Project.CPU"), original.get_child("Ks7Project.CPU"));
+    EXPECT_EQ(saved.get_child("Ks7Project.Kernel"), original.get_child("Ks7Project.Kernel"));
+    EXPECT_TRUE(boxes.boxes.empty());
 }
 
 // A file that cannot be read: the reader's box (once for the identity, once for the project), and the

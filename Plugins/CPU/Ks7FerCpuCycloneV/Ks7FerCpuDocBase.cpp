@@ -23,8 +23,8 @@ std::string StyleSheetSource(const std::string& folder, const std::string& stem,
     if (language == ZELKP_LANG_BUILTIN) {
         std::snprintf(text, sizeof text, "%s\\%s.%s", folder.c_str(), stem.c_str(), ext.c_str());
     } else {
-        std::snprintf(text, sizeof text, "%s\\%s.%d.%s", folder.c_str(), stem.c_str(), static_cast<int>(language),
-                      ext.c_str());
+        std::snprintf(text, sizeof text, "%s\\%s.%d.%s", folder.c_str(), stem.c_str(),
+                      static_cast<int>(language), ext.c_str());
     }
     return text;
 }
@@ -97,8 +97,9 @@ bool CKs7FerCpuDocBase::ExportXml(const char* exportPath) {
         return false;
     }
     CZELKpApp* app = GetPluginApp();
-    const std::string styleSheet =
-        app != nullptr && app->m_pluginFile != nullptr ? app->m_pluginFile->m_styleSheet.str() : std::string();
+    const std::string styleSheet = app != nullptr && app->m_pluginFile != nullptr
+                                       ? app->m_pluginFile->m_styleSheet.str()
+                                       : std::string();
     const std::string name = GetFileName(styleSheet);
     const std::string source = StyleSheetSource(GetParentPath(styleSheet), RemoveFileExtension(name),
                                                 GetFileExtension(name), app != nullptr ? app->m_language : 0);

@@ -2,6 +2,8 @@
 // drives the settings and the data, the choice between save and export, and the style sheet beside an
 // export. The data is a recorder here, so that what the document asks of it is seen.
 #include "Plugins/CPU/Ks7FerCpuCycloneV/CycloneVDocument.h"
+#include "HostChipFixture.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/CycloneVConfigs.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/CycloneVSettings.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuConfigsBase.h"
 #include "framework/host/PluginModuleFixture.h"
@@ -151,8 +153,8 @@ TEST(CycloneVDocument, SaveFileChoosesByTheExtension) {
         document.recorder->result = c.dataResult;
         document.m_modified = true;
         EXPECT_EQ(document.SaveFile(c.path), c.saved) << c.path;
-        EXPECT_EQ(document.calls, std::string(c.call).empty() ? std::vector<std::string>{}
-                                                               : std::vector<std::string>{c.call})
+        EXPECT_EQ(document.calls,
+                  std::string(c.call).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.call})
             << c.path;
         EXPECT_EQ(document.m_modified, !c.saved) << c.path;
     }
@@ -181,6 +183,50 @@ TEST(CycloneVDocument, UnbuiltAnswersAreTheQuietOnes) {
     EXPECT_EQ(document.QueryPeripheral(nullptr), 0);
 }
 
+// The document with its real data, for the sample chip of a started plug-in object.
+class DocumentDataTest : public testing_plugin::HostChipTest {
+protected:
+    void SetUp() override {
+        HostChipTest::SetUp();
+        SetHostChip("5CSEBA6");
+        document.CreateData();
+    }
+
+    CCycloneVConfigs& Data() { return *dynamic_cast<CCycloneVConfigs*>(document.m_configs); }
+
+    CCycloneVDocument document;
+    testsupport::MessageBoxRecorder boxes;
+    testsupport::TempFolder folder;
+};
+
+TEST_F(DocumentDataTest, MarkupLoadedAgainWithoutClearHoldsTheChipsChannelsOnce) {
+    for (int load = 0; load < 3; ++load) {
+        ASSERT_TRUE(document.LoadMarkup(kSampleMarkup.c_str()));
+        EXPECT_EQ(Data().uarts.size(), 2u);
+        EXPECT_EQ(Data().ethers.size(), 2u);
+        EXPECT_EQ(Data().cores.size(), 2u);
+    }
+}
+
+// Files the data cannot use answer false without an exception, and a save leaves the file as it was.
+TEST_F(DocumentDataTest, UnusableProjectFilesAnswerFalse) {
+    ASSERT_TRUE(document.LoadMarkup(kSampleMarkup.c_str()));
+    const std::string noCores = folder.Write(
+        "no-cores.7cf", "<Ks7Project><CPU fileversion=\"300\"><INTC enable=\"false\"/></CPU></Ks7Project>");
+    bool loaded = true;
+    EXPECT_NO_THROW(loaded = document.LoadProject(noCores.c_str()));
+    EXPECT_FALSE(loaded);
+
+    const std::string otherRoot = "<?xml version=\"1.0\"?>\n<Project><Kernel/></Project>\n";
+    const std::string path = folder.Write("other-root.7cf", otherRoot);
+    document.m_modified = true;
+    bool saved = true;
+    EXPECT_NO_THROW(saved = document.SaveFile(path.c_str()));
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(document.m_modified);
+    EXPECT_EQ(ReadBytes(folder.path / "other-root.7cf"), otherRoot);
+}
+
 // An export over a started plug-in object, whose description file names the style sheet and whose start
 // gave the language.
 class ExportTest : public testing_plugin::PluginModuleTest {
@@ -193,7 +239,8 @@ protected:
         folder.Write("cfg/Report.1033.xsl", "<xsl>English</xsl>");
         // Old enough that a copy with fresh times would show.
         for (const char* name : {"cfg/Report.xsl", "cfg/Report.1033.xsl"}) {
-            fs::last_write_time(folder.path / name, fs::file_time_type::clock::now() - std::chrono::hours(30));
+            fs::last_write_time(folder.path / name,
+                                fs::file_time_type::clock::now() - std::chrono::hours(30));
         }
     }
     void TearDown() override {
@@ -202,7 +249,8 @@ protected:
     }
 
     void Start(WORD language, const std::string& styleSheet) {
-        folder.Write("cfg/plugin.xml", "<Plugin class='CPU'><StyleSheet>" + styleSheet + "</StyleSheet></Plugin>");
+        folder.Write("cfg/plugin.xml",
+                     "<Plugin class='CPU'><StyleSheet>" + styleSheet + "</StyleSheet></Plugin>");
         ZELKP_START_INFO startInfo{nullptr, language, "C:\\Ks7", config.c_str()};
         ZELKP_CHIP_ID chipId{"Altera", "5CSEBA6", "-"};
         ::testing::internal::CaptureStdout();
