@@ -5,7 +5,7 @@ SANITIZE_BUILD ?= build/sanitize
 FUZZ_BUILD ?= build/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build demo check test test-sanitized fuzz format clean
+.PHONY: all deps build demo check test test-sanitized fuzz bench format clean
 
 all: build
 
@@ -46,6 +46,12 @@ fuzz: deps
 	$(FUZZ_ENV) $(FUZZ_BUILD)/bin/quarn_load_fuzzer $(FUZZ_FLAGS) -dict=fuzz/quarn.dict $(FUZZ_BUILD)/corpus/quarn
 	$(FUZZ_ENV) $(FUZZ_BUILD)/bin/project_load_fuzzer $(FUZZ_FLAGS) -dict=fuzz/project.dict \
 		$(FUZZ_BUILD)/corpus/project
+
+# The benchmarks, in the normal build; not part of `make check`.
+bench: build
+	cmake --build $(BUILD) -j$(JOBS) --target ks7_bench
+	$(BUILD)/bin/generation_bench
+	$(BUILD)/bin/param_call_bench
 
 # The fuzz run comes after both test runs, kept short: half a minute for each target.
 check: test test-sanitized

@@ -1,5 +1,6 @@
 #include "framework/host/PluginModule.h"
 
+#include "framework/host/ZELKpApp.h"
 #include "platform/win32/Module.h"
 
 namespace {
@@ -8,6 +9,9 @@ HINSTANCE g_pluginModule = nullptr;
 AFX_EXTENSION_MODULE g_extensionModule = {FALSE, nullptr, nullptr};
 CZELKpPluginBase* g_plugin = nullptr;
 CZELKpPluginBase* g_startedPlugin = nullptr;
+// The host-connection part of g_plugin, found once per object: scripts reach the document through it on
+// every parameter question.
+CZELKpApp* g_pluginApp = nullptr;
 ZELKP_API_TABLE g_apiTable;
 
 int ApiGetPluginCode() {
@@ -96,6 +100,10 @@ CZELKpPluginBase* GetPluginObject() {
     return g_plugin;
 }
 
+CZELKpApp* GetPluginApp() {
+    return g_pluginApp;
+}
+
 BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
     switch (reason) {
     case DLL_PROCESS_ATTACH:
@@ -113,6 +121,7 @@ extern "C" int ZELKpStartPlugin(const ZELKP_START_INFO* startInfo, const ZELKP_C
                                 const char* descriptionFile) {
     if (g_plugin == nullptr) {
         g_plugin = CreatePluginObject();
+        g_pluginApp = dynamic_cast<CZELKpApp*>(g_plugin);
     }
     g_startedPlugin = g_plugin;
     if (g_startedPlugin == nullptr) {
@@ -129,6 +138,7 @@ extern "C" void ZELKpFinishPlugin() {
     finishing->Finish();
     g_startedPlugin = nullptr;
     g_plugin = nullptr;
+    g_pluginApp = nullptr;
 }
 
 extern "C" ZELKP_API_TABLE* GetPluginApi() {

@@ -21,10 +21,6 @@ LRESULT CZELKpApp::SendToHost(UINT message, WPARAM wParam, LPARAM lParam) {
     return SendMessageA(host, message, wParam, lParam);
 }
 
-CZELKpApp* GetPluginApp() {
-    return dynamic_cast<CZELKpApp*>(GetPluginObject());
-}
-
 void LogToHost(const ZELKP_LOG_RECORD* record) {
     if (CZELKpApp* app = GetPluginApp()) {
         app->SendToHost(ZELKP_MSG_LOG, 0, reinterpret_cast<LPARAM>(record));

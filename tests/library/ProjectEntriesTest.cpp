@@ -261,11 +261,9 @@ TEST_F(ProjectEntriesTest, UnusableFilesEndTheEntriesInOrder) {
     EXPECT_EQ(cpu.get("chip.<xmlattr>.name", ""), "5CSEBA6");
 }
 
-TEST_F(ProjectEntriesTest, GenerationAndValidationEntriesAnswerWithoutWork) {
+TEST_F(ProjectEntriesTest, ValidationAndAuxiliaryEntriesAnswerWithoutWork) {
     Start();
     ASSERT_EQ(api().NewProject(0), 0);
-    EXPECT_EQ(api().GenerateOutput(folder.WindowsPath("out").c_str()), 0);
-    EXPECT_FALSE(fs::exists(folder.path / "out"));
     EXPECT_TRUE(api().Validate());
     EXPECT_EQ(api().AuxCommand(3), 0);
     EXPECT_TRUE(api().AuxCheck(3));

@@ -1,7 +1,9 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/CycloneVDocument.h"
 
 #include "Plugins/CPU/Ks7FerCpuCycloneV/CycloneVConfigs.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/CycloneVGeneration.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/CycloneVSettings.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuBase.h"
 
 CZELKConfigs* CCycloneVDocument::CreateData() {
     auto* settings = new CCycloneVSettings;
@@ -24,8 +26,13 @@ bool CCycloneVDocument::LoadMarkup(const char* markupPath) {
     return true;
 }
 
-int CCycloneVDocument::GenerateOutput(const char*, ZELKP_LOG_CALLBACK) {
-    return 0;
+int CCycloneVDocument::GenerateOutput(const char* outputFolder, ZELKP_LOG_CALLBACK log) {
+    auto* settings = dynamic_cast<CCycloneVSettings*>(m_settings);
+    auto* configs = dynamic_cast<CCycloneVConfigs*>(m_configs);
+    if (settings == nullptr || configs == nullptr || outputFolder == nullptr) {
+        return 0;
+    }
+    return GenerateCycloneVSources(*settings, *configs, GetCurrentChipIdentity().target, outputFolder, log);
 }
 
 int CCycloneVDocument::AuxCommand(UINT, ZELKP_LOG_CALLBACK) {

@@ -17,7 +17,8 @@ public:
     // The chip markup, then the Ethernet side markup beside it; the configuration data then takes its
     // defaults. False, with nothing else changed, when the chip markup does not load.
     bool LoadMarkup(const char* markupPath) override;
-    // Generation: nothing is run yet.
+    // The generation of the Cyclone V (CycloneVGeneration.h) for the plug-in object's target; nothing
+    // without a folder.
     int GenerateOutput(const char* outputFolder, ZELKP_LOG_CALLBACK log) override;
     int AuxCommand(UINT word, ZELKP_LOG_CALLBACK log) override;
     bool AuxCheck(UINT word, ZELKP_LOG_CALLBACK log) override;

@@ -73,7 +73,9 @@ TEST(SampleDeviceMarkup, ChipCoresAndDevices) {
     EXPECT_EQ(chip.peripherals, (std::map<std::string, std::int32_t>{
                                     {"ether", 2}, {"gpio", 3}, {"pin", 67}, {"uart", 2}, {"vlan", 0}}));
     EXPECT_EQ(chip.port, "hps");
-    EXPECT_EQ(chip.FindTarget("CV-SoC-DevKit").copyFiles, (Texts{"board_cv_devkit.c", "board_cv_devkit.h"}));
+    EXPECT_EQ(chip.FindTarget("CV-SoC-DevKit").copyFiles,
+              (Texts{"$(KS7_CFG_FER)\\CycloneV\\boards\\board_cv_devkit.c",
+                     "$(KS7_CFG_FER)\\CycloneV\\boards\\board_cv_devkit.h"}));
     auto cpu0 = chip.FindCore("CPU0");
     ASSERT_NE(cpu0, chip.cores.end());
     EXPECT_EQ(cpu0->flashSize, 0x10000u);

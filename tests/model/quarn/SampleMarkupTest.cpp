@@ -129,7 +129,7 @@ TEST(SampleMarkup, ChipsAndSourceGroupsHaveTheReadersShape) {
     EXPECT_EQ(root.get<std::string>("chips.chip.<xmlattr>.name"), "5CSEBA6")
         << "the chip of the demo comes first";
     EXPECT_TRUE(root.get_child_optional("SourceGeneration.Common.ScriptFiles"));
-    EXPECT_EQ(root.get<std::string>("SourceGeneration.Extra.<xmlattr>.dir"), "linker");
+    EXPECT_EQ(root.get<std::string>("SourceGeneration.Extra.<xmlattr>.dir"), "include");
     // A core's group is named by its CoreName.
     for (const auto& [tag, core] : root.get_child("Configurations.Category")) {
         if (tag == "Category") {

@@ -1,0 +1,20 @@
+-- The interrupt controller's priorities: the implemented bits and the usable priority values.
+local gen = dofile(debug.getinfo(1, "S").source:match("^@(.-)[^/\\]*$") .. "../ks7gen.lua")
+
+local bits = gen.priority_bits()
+local out = gen.open("interrupt priorities of the generic interrupt controller")
+out:define("KS7_INTC_PRIORITY_BITS", bits)
+out:define("KS7_INTC_PRIORITY_STEP", string.format("%du", gen.int("CFG_INTC_PS")), "between usable priorities")
+out:define("KS7_INTC_PRIORITY_MIN", string.format("%du", gen.int("CFG_INTC_PMIN")), "lowest usable value above 0")
+out:define("KS7_INTC_PRIORITY_MAX", string.format("%du", gen.int("CFG_INTC_PMAX")), "highest usable value")
+-- The mask of the implemented bits, worked out here as well, so that the header holds it for any answer.
+local implemented = gen.u32(bit.band(bit.lshift(0xFF, 8 - bits), 0xFF))
+out:define("KS7_INTC_PRIORITY_MASK", string.format("0x%02Xu", implemented), "implemented priority bits")
+out:define("KS7_INTC_PRIORITY_COUNT", bit.lshift(1, bits))
+out:line("")
+out:line("/* The priority value of an interrupt level: its unimplemented low bits cleared. */")
+out:line("#define KS7_INTC_PRIORITY_OF(level) ((unsigned char)((level) & KS7_INTC_PRIORITY_MASK))")
+out:line("")
+out:line("extern unsigned char const ks7_intc_priorities[KS7_INTC_PRIORITY_COUNT];")
+out:line("void ks7_intc_configure(void);")
+out:close()
