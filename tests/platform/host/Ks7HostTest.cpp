@@ -405,9 +405,12 @@ TEST_F(Ks7Host, APersonsActionsReachTheShownForm) {
     EXPECT_EQ(form["children"][8]["selection"], 1);
 }
 
-// What a person could not do is refused with a message: the run stops there, the plug-in finishes, and the
-// exit code is 1.
-TEST_F(Ks7Host, RefusesWhatAPersonCouldNotDo) {
+// What a person could not do is refused with a message, and so is what the host could not do: the run stops
+// there, the plug-in finishes, and the exit code is 1.
+TEST_F(Ks7Host, AnActionThatCannotBeDoneStopsTheRun) {
+    folder.Write("plain", "a file, not a folder\n");
+    std::string underFile = (folder.path / "plain" / "out").string();
+    std::string noFolder = (folder.path / "missing" / "p.7cf").string();
     struct Case {
         std::vector<std::string> actions;
         const char* refusedAction;
@@ -424,6 +427,8 @@ TEST_F(Ks7Host, RefusesWhatAPersonCouldNotDo) {
         {{"show", "0", "edit-handler", "5", "x"}, "edit-handler", "no row 5"},
         {{"show", "1", "tab", "0"}, "tab", "form 1 has no tabs"},
         {{"show", "0", "hide-form", "click", "1002"}, "click", "the window is hidden"},
+        {{"save", noFolder}, "save", "cannot write"},
+        {{"generate", underFile}, "generate", "cannot create the folder"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args{"--json"};
