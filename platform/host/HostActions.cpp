@@ -71,7 +71,8 @@ std::string CheckControl(const Args& args) {
 }
 
 std::string CheckType(const std::string& type) {
-    return type == "int" || type == "text" ? std::string() : "the type \"" + type + "\" is neither int nor text";
+    return type == "int" || type == "text" ? std::string()
+                                           : "the type \"" + type + "\" is neither int nor text";
 }
 
 std::string CheckQuery(const Args& args) {
@@ -197,8 +198,8 @@ void Ask(HostRun& run, WPARAM kind, const Args& args, std::size_t keyAt, json& o
         buffer.SetInt(static_cast<int>(static_cast<unsigned>(Number(args[presetAt]))));
     }
     std::string key = platform::Utf8ToCp932(args[keyAt]);
-    ZELKP_PARAM_QUERY query{key.c_str(), TypeOf(args, keyAt + 2), static_cast<int>(Number(args[keyAt + 1])), 0,
-                            buffer.Data(), nullptr};
+    ZELKP_PARAM_QUERY query{key.c_str(), TypeOf(args, keyAt + 2), static_cast<int>(Number(args[keyAt + 1])),
+                            0,           buffer.Data(),           nullptr};
     out["result"] = run.Command(ZELKP_CMD_QUERY_PARAM, kind, reinterpret_cast<LPARAM>(&query));
     buffer.Fill(out);
 }
@@ -334,8 +335,9 @@ void RunAsk(HostRun& run, const Args& args, json& out) {
 void RunPeripheral(HostRun& run, const Args& args, json& out) {
     AnswerBuffer buffer;
     std::string peripheral = platform::Utf8ToCp932(args[0]);
-    ZELKP_PERIPH_QUERY query{"CFG_PERIPH", ZELKP_PARAM_INT, 0, static_cast<int>(Number(args[1])), buffer.Data(),
-                             nullptr, peripheral.c_str()};
+    ZELKP_PERIPH_QUERY query{
+        "CFG_PERIPH", ZELKP_PARAM_INT,   0, static_cast<int>(Number(args[1])), buffer.Data(),
+        nullptr,      peripheral.c_str()};
     out["result"] = run.Command(ZELKP_CMD_QUERY_PERIPHERAL, ZELKP_KIND_CPU, reinterpret_cast<LPARAM>(&query));
     out["int"] = buffer.Int();
 }
@@ -441,7 +443,8 @@ void RunChoose(HostRun& run, const Args& args, json& out) {
             continue;
         }
         std::string text(static_cast<std::size_t>(length) + 1, '\0');
-        SendMessageA(comboBox, CB_GETLBTEXT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(text.data()));
+        SendMessageA(comboBox, CB_GETLBTEXT, static_cast<WPARAM>(item),
+                     reinterpret_cast<LPARAM>(text.data()));
         text.resize(strnlen(text.data(), text.size()));
         if (text == wanted) {
             chosen = item;
@@ -501,7 +504,8 @@ void EditHandler(HostRun& run, const Args& args, json& out, const std::string* n
             }
             HWND button = GetDlgItem(dialog, name != nullptr ? IDOK : IDCANCEL);
             if (button == nullptr) {
-                throw ActionFailed(name != nullptr ? "the dialog has no OK button" : "the dialog has no Cancel button");
+                throw ActionFailed(name != nullptr ? "the dialog has no OK button"
+                                                   : "the dialog has no Cancel button");
             }
             testkit::Click(button);
         } catch (const std::exception& error) {
@@ -588,7 +592,8 @@ bool ParseActions(const std::vector<std::string>& words, std::vector<ActionCall>
         ++at;
         for (std::size_t i = 0; i < spec->required; ++i, ++at) {
             if (at >= words.size()) {
-                error = std::string(spec->name) + ": missing arguments; usage: " + spec->name + " " + spec->arguments;
+                error = std::string(spec->name) + ": missing arguments; usage: " + spec->name + " " +
+                        spec->arguments;
                 return false;
             }
             call.args.push_back(words[at]);

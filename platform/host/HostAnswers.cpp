@@ -59,8 +59,9 @@ bool HostAnswers::Load(const std::string& nativePath, std::string& error) {
     // Opening a named pipe would wait for a writer, and a folder reads as nothing: only a regular file.
     std::error_code status;
     if (!std::filesystem::is_regular_file(nativePath, status)) {
-        error = nativePath + (std::filesystem::exists(nativePath, status) ? ": the answers file is not a regular file"
-                                                                          : ": cannot open the answers file");
+        error = nativePath + (std::filesystem::exists(nativePath, status)
+                                  ? ": the answers file is not a regular file"
+                                  : ": cannot open the answers file");
         return false;
     }
     std::ifstream file(nativePath);

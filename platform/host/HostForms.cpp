@@ -24,7 +24,8 @@ bool SameClass(const std::string& name, const char* className) {
         return false;
     }
     for (std::size_t i = 0; i < name.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(name[i])) != std::tolower(static_cast<unsigned char>(other[i]))) {
+        if (std::tolower(static_cast<unsigned char>(name[i])) !=
+            std::tolower(static_cast<unsigned char>(other[i]))) {
             return false;
         }
     }
@@ -126,7 +127,8 @@ HWND FindControl(HWND form, int id) {
 }
 
 HWND FindControlOfClass(HWND form, const char* className) {
-    return FindPreferringVisible(form, [className](HWND window) { return SameClass(ClassOf(window), className); });
+    return FindPreferringVisible(form,
+                                 [className](HWND window) { return SameClass(ClassOf(window), className); });
 }
 
 } // namespace host

@@ -109,8 +109,8 @@ void HostOutput::Action(const json& action) {
         return;
     }
     if (name == "info") {
-        static const char* const kLabels[] = {"display name", "product name",     "file version",
-                                              "file description", "copyright", "plug-in id"};
+        static const char* const kLabels[] = {"display name",     "product name", "file version",
+                                              "file description", "copyright",    "plug-in id"};
         Line(heading + ": plug-in code " + Shown(action["code"]));
         const json& info = action["info"];
         for (std::size_t i = 0; i < info.size() && i < std::size(kLabels); ++i) {
@@ -190,8 +190,8 @@ void HostOutput::OnObject(const ObjectMessage& object) {
                    {"fields", fields}});
         return;
     }
-    std::string text = std::string("object ") + ObjectVerb(object.message) + " kind " +
-                       std::to_string(object.Kind());
+    std::string text =
+        std::string("object ") + ObjectVerb(object.message) + " kind " + std::to_string(object.Kind());
     if (object.Kind() == ZELKP_OBJ_EXCEPTION) {
         text += " core " + std::to_string(object.Core());
     }

@@ -29,16 +29,16 @@ struct Options {
 po::options_description Describe(Options& o) {
     po::options_description options("options");
     options.add_options()("help,h", po::bool_switch(&o.help), "show this help")(
-        "plugin", po::value(&o.plugin)->required(), "the plug-in library")(
-        "root", po::value(&o.root)->default_value(""), "the host's root folder")(
+        "plugin", po::value(&o.plugin)->required(),
+        "the plug-in library")("root", po::value(&o.root)->default_value(""), "the host's root folder")(
         "config", po::value(&o.config)->default_value(""), "the host's configuration folder")(
         "description", po::value(&o.description)->default_value(""), "the plug-in's description file")(
         "answers", po::value(&o.answers), "the answers of the kernel and network plug-ins (else none)")(
         "language", po::value(&o.language)->default_value("1041"), "the user-interface LANGID, 0 to 65535")(
-        "vendor", po::value(&o.vendor)->default_value(""), "the chip's vendor")(
-        "chip", po::value(&o.chip)->default_value(""), "the chip's name")(
-        "target", po::value(&o.target)->default_value("-"), "the target board, - for none")(
-        "json", po::bool_switch(&o.json), "print JSON Lines");
+        "vendor", po::value(&o.vendor)->default_value(""),
+        "the chip's vendor")("chip", po::value(&o.chip)->default_value(""), "the chip's name")(
+        "target", po::value(&o.target)->default_value("-"),
+        "the target board, - for none")("json", po::bool_switch(&o.json), "print JSON Lines");
     return options;
 }
 
@@ -50,8 +50,8 @@ void ShowUsage(std::ostream& out, const po::options_description& options) {
 
 // The options come first; the first word that is no option (or the word after "--") begins the actions,
 // whose arguments may then look like options ("-1").
-void SplitWords(int argc, char** argv, const po::options_description& options, std::vector<std::string>& optionWords,
-                std::vector<std::string>& actionWords) {
+void SplitWords(int argc, char** argv, const po::options_description& options,
+                std::vector<std::string>& optionWords, std::vector<std::string>& actionWords) {
     int at = 1;
     for (; at < argc; ++at) {
         std::string word = argv[at];
@@ -144,10 +144,11 @@ int main(int argc, char** argv) {
     session.Frame().sink = &output;
     // A silent host: every box is printed and answered OK, as the person would close it.
     HWND frame = session.Frame().GetSafeHwnd();
-    platform::SetMessageBoxHandler([&output, frame](HWND owner, const char* text, const char* caption, UINT type) {
-        output.Box(owner, frame, text, caption, type);
-        return IDOK;
-    });
+    platform::SetMessageBoxHandler(
+        [&output, frame](HWND owner, const char* text, const char* caption, UINT type) {
+            output.Box(owner, frame, text, caption, type);
+            return IDOK;
+        });
 
     int started = session.Start();
     output.Action({{"action", "start"}, {"args", nlohmann::ordered_json::array()}, {"result", started}});
@@ -160,7 +161,8 @@ int main(int argc, char** argv) {
     output.Action({{"action", "finish"}, {"args", nlohmann::ordered_json::array()}, {"result", nullptr}});
     platform::SetMessageBoxHandler(nullptr);
     if (started != 0) {
-        return Fail(kNotDone, "the plug-in did not start: ZELKpStartPlugin answered " + std::to_string(started));
+        return Fail(kNotDone,
+                    "the plug-in did not start: ZELKpStartPlugin answered " + std::to_string(started));
     }
     return done ? kDone : kNotDone;
 }

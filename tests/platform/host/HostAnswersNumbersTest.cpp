@@ -41,10 +41,16 @@ TEST(HostNumbers, ReadsDecimalAndHexWithinTheRangeOnly) {
 
 TEST(HostAnswers, RefusesNumbersThatDoNotFitWithTheLine) {
     const char* bad[] = {
-        "param 1 CFG_A 99999999999 1\n", "param 4294967297 CFG_A 0 1\n", "param 1 CFG_A 0x-5 1\n",
-        "param -1 CFG_A 0 1\n",          "param 1 CFG_A 0 4294967296\n", "param 1 CFG_A 0 0x-5\n",
-        "peripheral 4294967297 uart 0 1\n", "peripheral 1 uart 4294967296 1\n",
-        "peripheral 1 uart 0 99999999999999999999\n", "peripheral 1 uart 0 1 2147483648\n",
+        "param 1 CFG_A 99999999999 1\n",
+        "param 4294967297 CFG_A 0 1\n",
+        "param 1 CFG_A 0x-5 1\n",
+        "param -1 CFG_A 0 1\n",
+        "param 1 CFG_A 0 4294967296\n",
+        "param 1 CFG_A 0 0x-5\n",
+        "peripheral 4294967297 uart 0 1\n",
+        "peripheral 1 uart 4294967296 1\n",
+        "peripheral 1 uart 0 99999999999999999999\n",
+        "peripheral 1 uart 0 1 2147483648\n",
     };
     for (const char* text : bad) {
         host::HostAnswers answers;

@@ -170,8 +170,11 @@ TEST_F(Ks7Host, JsonLinesTellEveryActionAndRecordInOrder) {
     EXPECT_EQ(*Action(ran, "validate")->find("result"), true);
 
     auto record = [&](std::size_t at) { return ran.lines.at(at); };
-    EXPECT_EQ(record(0), (json{{"record", "log"}, {"level", 1}, {"reserved", 0},
-                               {"length", static_cast<int>(expected[0].size() - 4)}, {"text", expected[0].substr(4)}}));
+    EXPECT_EQ(record(0), (json{{"record", "log"},
+                               {"level", 1},
+                               {"reserved", 0},
+                               {"length", static_cast<int>(expected[0].size() - 4)},
+                               {"text", expected[0].substr(4)}}));
     json added = record(10);
     EXPECT_EQ(added["message"], "add");
     EXPECT_EQ(added["wparam"], 0);
@@ -179,12 +182,15 @@ TEST_F(Ks7Host, JsonLinesTellEveryActionAndRecordInOrder) {
     EXPECT_EQ(added["fields"]["id"], "ID_FAKE_TASK");
     EXPECT_EQ(added["fields"]["entry"], "偽タスク") << "texts are UTF-8";
     EXPECT_EQ(added["fields"]["stackSize"], "1024");
-    EXPECT_EQ(record(11), json::parse(R"j({"record": "question", "kind": 1, "name": "CFG_TSK_COUNT", "type": 0,
+    EXPECT_EQ(record(11),
+              json::parse(R"j({"record": "question", "kind": 1, "name": "CFG_TSK_COUNT", "type": 0,
         "index": 0, "mode": 0, "origin": "null", "answered": false})j"))
         << "without --answers the host answers nothing";
-    EXPECT_EQ(record(13), json::parse(R"j({"record": "question", "kind": 4, "name": "CFG_TICK_NAME", "type": 1,
+    EXPECT_EQ(record(13),
+              json::parse(R"j({"record": "question", "kind": 4, "name": "CFG_TICK_NAME", "type": 1,
         "index": 1, "mode": 0, "origin": "plugin", "answered": false})j"));
-    EXPECT_EQ(record(14), json::parse(R"j({"record": "periph-question", "kind": 1, "name": "CFG_PERIPH", "type": 0,
+    EXPECT_EQ(record(14),
+              json::parse(R"j({"record": "periph-question", "kind": 1, "name": "CFG_PERIPH", "type": 0,
         "index": 0, "mode": 0, "origin": "plugin", "peripheral": "uart", "result": 0})j"));
     EXPECT_EQ(record(21), json::parse(R"j({"record": "box", "owner": "frame", "caption": "Fake", "type": 48,
         "text": "検証しました"})j"));
@@ -200,9 +206,36 @@ TEST_F(Ks7Host, JsonLinesTellEveryActionAndRecordInOrder) {
 }
 
 TEST_F(Ks7Host, HostCommandsHandTheirBuffersAndPrintWhatCameBack) {
-    Ran ran = RunFake({"--json", "query", "CFG_FAKE", "0", "query", "CFG_FAKE", "0", "text", "query", "CFG_OTHER", "3",
-                       "int", "-7", "ask", "1", "CFG_FAKE", "0", "periph", "uart", "0", "init-project", "10",
-                       "init-project", "1", "init-project", "300", "command", "0x8108", "7", "forms"});
+    Ran ran = RunFake({"--json",
+                       "query",
+                       "CFG_FAKE",
+                       "0",
+                       "query",
+                       "CFG_FAKE",
+                       "0",
+                       "text",
+                       "query",
+                       "CFG_OTHER",
+                       "3",
+                       "int",
+                       "-7",
+                       "ask",
+                       "1",
+                       "CFG_FAKE",
+                       "0",
+                       "periph",
+                       "uart",
+                       "0",
+                       "init-project",
+                       "10",
+                       "init-project",
+                       "1",
+                       "init-project",
+                       "300",
+                       "command",
+                       "0x8108",
+                       "7",
+                       "forms"});
     ASSERT_EQ(ran.code, 0) << ran.err;
     struct Case {
         const char* action;
@@ -213,12 +246,9 @@ TEST_F(Ks7Host, HostCommandsHandTheirBuffersAndPrintWhatCameBack) {
     };
     const Case cases[] = {
         {"query", 0, 1, 42, "*"}, // the int 42's bytes read as a text
-        {"query", 1, 1, nullptr, "偽"},
-        {"query", 2, 0, -7, nullptr},
-        {"ask", 0, 0, 0, ""},
-        {"init-project", 0, 1, 9, "Z:\\fake\\"},
-        {"init-project", 1, 1, 0, ""},
-        {"init-project", 2, 1, 17, "Z:\\fake\\init.7cf"},
+        {"query", 1, 1, nullptr, "偽"}, {"query", 2, 0, -7, nullptr},
+        {"ask", 0, 0, 0, ""},           {"init-project", 0, 1, 9, "Z:\\fake\\"},
+        {"init-project", 1, 1, 0, ""},  {"init-project", 2, 1, 17, "Z:\\fake\\init.7cf"},
         {"command", 0, 5, 9, "\t"},
     };
     for (const Case& c : cases) {
@@ -234,8 +264,10 @@ TEST_F(Ks7Host, HostCommandsHandTheirBuffersAndPrintWhatCameBack) {
     }
     // The plug-in saw the preset, the type and the kind it was asked with.
     std::vector<std::string> story = Story(ran);
-    EXPECT_NE(std::find(story.begin(), story.end(), "log:question 2 CFG_OTHER 3 type 0 preset -7"), story.end());
-    EXPECT_NE(std::find(story.begin(), story.end(), "log:question 1 CFG_FAKE 0 type 0 preset 0"), story.end());
+    EXPECT_NE(std::find(story.begin(), story.end(), "log:question 2 CFG_OTHER 3 type 0 preset -7"),
+              story.end());
+    EXPECT_NE(std::find(story.begin(), story.end(), "log:question 1 CFG_FAKE 0 type 0 preset 0"),
+              story.end());
     EXPECT_NE(std::find(story.begin(), story.end(), "log:command 33032 7 int 0"), story.end());
     EXPECT_EQ(*Action(ran, "periph"), json::parse(R"j({"action": "periph", "args": ["uart", "0"], "result": 1,
         "int": 3})j"));
@@ -303,17 +335,21 @@ TEST_F(Ks7Host, RefusesABadCommandLineBeforeThePluginStarts) {
 
 TEST_F(Ks7Host, APluginThatCannotBeLoadedOrStartedEndsWithCodeOne) {
     folder.Write("text.so", "this is not a library\n");
-    for (const std::string& library : {(folder.path / "text.so").string(), (folder.path / "missing.so").string()}) {
+    for (const std::string& library :
+         {(folder.path / "text.so").string(), (folder.path / "missing.so").string()}) {
         Ran ran = Run({"--plugin", library, "--json", "info"});
         EXPECT_EQ(ran.code, 1) << library;
         EXPECT_NE(ran.err.find("cannot load the plug-in"), std::string::npos) << ran.err;
         EXPECT_EQ(ran.out, "");
     }
-    Ran refused = Run({"--plugin", KS7_FAKE_PLUGIN_FILE, "--description", "refuse-start.xml", "--json", "info"});
+    Ran refused =
+        Run({"--plugin", KS7_FAKE_PLUGIN_FILE, "--description", "refuse-start.xml", "--json", "info"});
     EXPECT_EQ(refused.code, 1);
-    EXPECT_EQ(Story(refused), (std::vector<std::string>{"log:start 1041  " + platform::ToWindowsPath(
-                                                                 std::filesystem::absolute("refuse-start.xml").string()),
-                                                         "start", "log:finish", "finish"}))
+    EXPECT_EQ(Story(refused),
+              (std::vector<std::string>{
+                  "log:start 1041  " +
+                      platform::ToWindowsPath(std::filesystem::absolute("refuse-start.xml").string()),
+                  "start", "log:finish", "finish"}))
         << "no action runs on a plug-in that did not start";
     EXPECT_EQ(refused.lines.at(1)["result"], 4);
 }
@@ -357,10 +393,13 @@ TEST_F(Ks7Host, ShowPrintsTheFormsWindowTreeInTemplateOrder) {
 }
 
 TEST_F(Ks7Host, APersonsActionsReachTheShownForm) {
-    Ran ran = RunFake({"--json", "show", "0", "type", "1001", "ab", "clear", "1001", "click", "1002", "choose",
-                       "1003", "10", "choose", "1003", "2", "spin", "1005", "up", "2", "spin", "1005", "down", "1",
-                       "tab", "1", "edit-handler", "1", "irq_handler", "edit-handler-cancel", "0", "save-form",
-                       "hide-form", "show", "0"});
+    Ran ran = RunFake({"--json", "show",         "0",         "type",        "1001",
+                       "ab",     "clear",        "1001",      "click",       "1002",
+                       "choose", "1003",         "10",        "choose",      "1003",
+                       "2",      "spin",         "1005",      "up",          "2",
+                       "spin",   "1005",         "down",      "1",           "tab",
+                       "1",      "edit-handler", "1",         "irq_handler", "edit-handler-cancel",
+                       "0",      "save-form",    "hide-form", "show",        "0"});
     ASSERT_EQ(ran.code, 0) << ran.err;
     std::vector<std::string> story = Story(ran);
     const std::vector<std::string> expected = {
@@ -393,10 +432,12 @@ TEST_F(Ks7Host, APersonsActionsReachTheShownForm) {
         "show",
     };
     ASSERT_GE(story.size(), expected.size() + 2);
-    EXPECT_EQ(std::vector<std::string>(story.begin() + 2, story.begin() + 2 + static_cast<long>(expected.size())),
-              expected)
+    EXPECT_EQ(
+        std::vector<std::string>(story.begin() + 2, story.begin() + 2 + static_cast<long>(expected.size())),
+        expected)
         << ran.out;
-    EXPECT_EQ(*Action(ran, "choose"), json::parse(R"j({"action": "choose", "args": ["1003", "10"], "result": true,
+    EXPECT_EQ(*Action(ran, "choose"),
+              json::parse(R"j({"action": "choose", "args": ["1003", "10"], "result": true,
         "focus": 1003, "item": 1})j"));
     const json& form = (*Action(ran, "show", 1))["tree"][0];
     EXPECT_EQ(form["children"][1]["check"], "checked");
@@ -451,12 +492,35 @@ TEST_F(Ks7Host, AnActionThatCannotBeDoneStopsTheRun) {
 TEST_F(Ks7Host, DrivesTheRealPluginThroughADemoRun) {
     std::string tree = KS7_SAMPLE_TREE;
     std::string sample = std::string(KS7_SOURCE_DIR) + "/samples/projects/DualCore.7cf";
-    Ran ran = Run({"--plugin", tree + "/root/plugins/Ks7FerCpuCycloneV.so", "--root", tree + "/root", "--config",
-                   tree + "/cfg", "--description", tree + "/root/plugins/Ks7FerCpuCycloneV.xml", "--answers",
-                   tree + "/host-answers.txt", "--vendor", "Altera", "--chip", "5CSEBA6", "--target",
-                   "CV-SoC-DevKit", "--json", "info", "new", "save", (folder.path / "new.7cf").string(), "open",
-                   sample, "save", (folder.path / "opened.7cf").string(), "validate", "generate",
-                   (folder.path / "out").string(), "forms"});
+    Ran ran = Run({"--plugin",
+                   tree + "/root/plugins/Ks7FerCpuCycloneV.so",
+                   "--root",
+                   tree + "/root",
+                   "--config",
+                   tree + "/cfg",
+                   "--description",
+                   tree + "/root/plugins/Ks7FerCpuCycloneV.xml",
+                   "--answers",
+                   tree + "/host-answers.txt",
+                   "--vendor",
+                   "Altera",
+                   "--chip",
+                   "5CSEBA6",
+                   "--target",
+                   "CV-SoC-DevKit",
+                   "--json",
+                   "info",
+                   "new",
+                   "save",
+                   (folder.path / "new.7cf").string(),
+                   "open",
+                   sample,
+                   "save",
+                   (folder.path / "opened.7cf").string(),
+                   "validate",
+                   "generate",
+                   (folder.path / "out").string(),
+                   "forms"});
     ASSERT_EQ(ran.code, 0) << ran.err;
     std::vector<std::string> actions;
     for (const json& line : ran.lines) {
