@@ -195,8 +195,10 @@ void HostOutput::OnObject(const ObjectMessage& object) {
     if (object.Kind() == ZELKP_OBJ_EXCEPTION) {
         text += " core " + std::to_string(object.Core());
     }
-    if (!object.record.type.empty()) {
-        text += ": " + Utf8(object.record.Text());
+    const char* separator = ": ";
+    for (const auto& [name, value] : object.record.fields) {
+        text += separator + name + "=\"" + Utf8(value) + "\"";
+        separator = " ";
     }
     Line(text);
 }
