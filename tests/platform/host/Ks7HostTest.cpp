@@ -29,6 +29,16 @@ struct Ran {
     std::vector<json> lines; // stdout parsed as JSON Lines, when it is
 };
 
+// The words of a command line written as one text; no word holds a blank.
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     std::stringstream text;
@@ -206,36 +216,9 @@ TEST_F(Ks7Host, JsonLinesTellEveryActionAndRecordInOrder) {
 }
 
 TEST_F(Ks7Host, HostCommandsHandTheirBuffersAndPrintWhatCameBack) {
-    Ran ran = RunFake({"--json",
-                       "query",
-                       "CFG_FAKE",
-                       "0",
-                       "query",
-                       "CFG_FAKE",
-                       "0",
-                       "text",
-                       "query",
-                       "CFG_OTHER",
-                       "3",
-                       "int",
-                       "-7",
-                       "ask",
-                       "1",
-                       "CFG_FAKE",
-                       "0",
-                       "periph",
-                       "uart",
-                       "0",
-                       "init-project",
-                       "10",
-                       "init-project",
-                       "1",
-                       "init-project",
-                       "300",
-                       "command",
-                       "0x8108",
-                       "7",
-                       "forms"});
+    Ran ran = RunFake(
+        Words("--json query CFG_FAKE 0 query CFG_FAKE 0 text query CFG_OTHER 3 int -7 ask 1 CFG_FAKE 0 "
+              "periph uart 0 init-project 10 init-project 1 init-project 300 command 0x8108 7 forms"));
     ASSERT_EQ(ran.code, 0) << ran.err;
     struct Case {
         const char* action;
@@ -393,13 +376,9 @@ TEST_F(Ks7Host, ShowPrintsTheFormsWindowTreeInTemplateOrder) {
 }
 
 TEST_F(Ks7Host, APersonsActionsReachTheShownForm) {
-    Ran ran = RunFake({"--json", "show",         "0",         "type",        "1001",
-                       "ab",     "clear",        "1001",      "click",       "1002",
-                       "choose", "1003",         "10",        "choose",      "1003",
-                       "2",      "spin",         "1005",      "up",          "2",
-                       "spin",   "1005",         "down",      "1",           "tab",
-                       "1",      "edit-handler", "1",         "irq_handler", "edit-handler-cancel",
-                       "0",      "save-form",    "hide-form", "show",        "0"});
+    Ran ran = RunFake(Words("--json show 0 type 1001 ab clear 1001 click 1002 choose 1003 10 choose 1003 2 "
+                            "spin 1005 up 2 spin 1005 down 1 focus-next tab 1 edit-handler 1 irq_handler "
+                            "edit-handler-cancel 0 save-form hide-form show 0"));
     ASSERT_EQ(ran.code, 0) << ran.err;
     std::vector<std::string> story = Story(ran);
     const std::vector<std::string> expected = {
@@ -420,6 +399,7 @@ TEST_F(Ks7Host, APersonsActionsReachTheShownForm) {
         "spin",
         "log:level: 4",
         "spin",
+        "focus-next",
         "log:page: 1",
         "tab",
         "log:handler 1: \"irq_handler\"",
@@ -439,6 +419,8 @@ TEST_F(Ks7Host, APersonsActionsReachTheShownForm) {
     EXPECT_EQ(*Action(ran, "choose"),
               json::parse(R"j({"action": "choose", "args": ["1003", "10"], "result": true,
         "focus": 1003, "item": 1})j"));
+    // From the up-down's buddy past the up-down (no tab stop), a disabled and a hidden edit to the list.
+    EXPECT_EQ((*Action(ran, "focus-next"))["focus"], 1008);
     const json& form = (*Action(ran, "show", 1))["tree"][0];
     EXPECT_EQ(form["children"][1]["check"], "checked");
     EXPECT_EQ(form["children"][2]["selection"], 2);
