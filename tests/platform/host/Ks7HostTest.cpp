@@ -513,7 +513,13 @@ TEST_F(Ks7Host, DrivesTheRealPluginThroughADemoRun) {
     EXPECT_EQ(actions, (std::vector<std::string>{"start", "info", "new", "save", "open", "save", "validate",
                                                  "generate", "forms", "finish"}));
     EXPECT_EQ((*Action(ran, "info"))["code"], 110);
-    EXPECT_EQ(ran.lines.front()["result"], 0) << "the sample installation starts without a box";
+    EXPECT_EQ((*Action(ran, "start"))["result"], 0);
+    for (const json& line : ran.lines) {
+        if (line.contains("action")) {
+            break;
+        }
+        EXPECT_NE(line["record"], "box") << "the sample installation starts without a message box: " << line;
+    }
     EXPECT_TRUE(std::filesystem::exists(folder.path / "new.7cf"));
 }
 
