@@ -268,6 +268,39 @@ TEST_F(Ks7Host, AnswersComeFromTheAnswersFile) {
     EXPECT_EQ(ran.lines.at(4)["answered"], true) << ran.lines.at(4);
 }
 
+// The readable lines are for a person: one line per record and per action, texts as UTF-8.
+TEST_F(Ks7Host, ReadableLinesTellTheSameStory) {
+    Ran ran = RunFake({"open", "x.7cf", "validate", "query", "CFG_FAKE", "0"});
+    ASSERT_EQ(ran.code, 0) << ran.err;
+    std::string task = "flagA=\"true\" flagB=\"true\" externaluse=\"false\" name=\"\" objname=\"\" "
+                       "id=\"ID_FAKE_TASK\" entry=\"偽タスク\" priority=\"1\" exinf=\"\" language=\"0\" "
+                       "attribute=\"2\" stackSize=\"1024\" extraFlag=\"false\"";
+    EXPECT_EQ(ran.out, "log 1: start 1041  " +
+                           platform::ToWindowsPath(std::filesystem::absolute("fake.xml").string()) +
+                           "\n"
+                           "start: result 0\n"
+                           "log 1: OpenProject " +
+                           platform::ToWindowsPath(std::filesystem::absolute("x.7cf").string()) +
+                           "\n"
+                           "object add kind 0: " +
+                           task +
+                           "\n"
+                           "question to kind 1: CFG_TSK_COUNT[0] type 0 mode 0 from null: not answered\n"
+                           "log 1: CFG_TSK_COUNT: 0\n"
+                           "question to kind 4: CFG_TICK_NAME[1] type 1 mode 0 from plugin: not answered\n"
+                           "peripheral question to kind 1: CFG_PERIPH uart mode 0 from plugin: result 0\n"
+                           "object remove kind 0: " +
+                           task +
+                           "\n"
+                           "open x.7cf: result 3\n"
+                           "box (owner frame) [Fake]: 検証しました\n"
+                           "validate: result true\n"
+                           "log 1: question 2 CFG_FAKE 0 type 0 preset 0\n"
+                           "query CFG_FAKE 0: result 1, int 42, text \"*\"\n"
+                           "log 1: finish\n"
+                           "finish: done\n");
+}
+
 // A bad command line is refused before the plug-in starts: a message, exit code 2, nothing on stdout.
 TEST_F(Ks7Host, RefusesABadCommandLineBeforeThePluginStarts) {
     std::string fifo = (folder.path / "pipe").string();
