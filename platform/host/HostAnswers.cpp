@@ -1,26 +1,25 @@
 #include "platform/host/HostAnswers.h"
 
+#include "platform/host/HostNumbers.h"
 #include "platform/win32/CodePage.h"
+#include "platform/win32/Types.h"
 
-#include <charconv>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace host {
 
 namespace {
 
-bool ParseInteger(const std::string& text, long long& value) {
-    const char* first = text.data();
-    const char* last = first + text.size();
-    int base = 10;
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        first += 2;
-        base = 16;
-    }
-    auto [end, error] = std::from_chars(first, last, value, base);
-    return error == std::errc() && end == last && first != last;
-}
+// The ranges of what the numbers become: kinds and modes are ints of the question, an index an int (a
+// packed pair for some keys), an int answer 32 bits of either sign, a result the message's LRESULT.
+constexpr long long kIntMin = std::numeric_limits<int>::min();
+constexpr long long kIntMax = std::numeric_limits<int>::max();
+constexpr long long kUintMax = std::numeric_limits<unsigned>::max();
+constexpr long long kResultMin = std::numeric_limits<LRESULT>::min();
+constexpr long long kResultMax = std::numeric_limits<LRESULT>::max();
 
 // Splits a line into words; a double-quoted word may hold blanks and ends at the next double quote.
 bool SplitWords(const std::string& line, std::vector<std::string>& words, std::vector<bool>& quoted) {
@@ -57,6 +56,14 @@ bool SplitWords(const std::string& line, std::vector<std::string>& words, std::v
 } // namespace
 
 bool HostAnswers::Load(const std::string& nativePath, std::string& error) {
+    // Opening a named pipe would wait for a writer, and a folder reads as nothing: only a regular file.
+    std::error_code status;
+    if (!std::filesystem::is_regular_file(nativePath, status)) {
+        error = nativePath + (std::filesystem::exists(nativePath, status)
+                                  ? ": the answers file is not a regular file"
+                                  : ": cannot open the answers file");
+        return false;
+    }
     std::ifstream file(nativePath);
     if (!file) {
         error = nativePath + ": cannot open the answers file";
@@ -70,13 +77,13 @@ bool HostAnswers::Load(const std::string& nativePath, std::string& error) {
 bool HostAnswers::Parse(const std::string& text, const std::string& origin, std::string& error) {
     std::istringstream lines(text);
     std::string line;
-    int number = 0;
+    int lineNumber = 0;
     while (std::getline(lines, line)) {
-        ++number;
+        ++lineNumber;
         std::vector<std::string> words;
         std::vector<bool> quoted;
         auto fail = [&](const char* why) {
-            error = origin + ":" + std::to_string(number) + ": " + why;
+            error = origin + ":" + std::to_string(lineNumber) + ": " + why;
             return false;
         };
         if (!SplitWords(line, words, quoted)) {
@@ -85,42 +92,60 @@ bool HostAnswers::Parse(const std::string& text, const std::string& origin, std:
         if (words.empty()) {
             continue;
         }
-        long long kind = 0;
         if (words[0] == "param") {
-            ParamAnswer answer;
-            long long index = 0;
-            if (words.size() != 5 || !ParseInteger(words[1], kind)) {
+            if (words.size() != 5) {
                 return fail("expected: param KIND NAME INDEX VALUE");
             }
-            answer.kind = static_cast<int>(kind);
+            ParamAnswer answer;
+            std::optional<long long> kind = ParseNumber(words[1], 0, kIntMax);
+            if (!kind) {
+                return fail("the kind is not a number from 0 to 2147483647");
+            }
+            answer.kind = static_cast<int>(*kind);
             answer.name = words[2];
             if (words[3] != "*") {
-                if (!ParseInteger(words[3], index)) {
-                    return fail("the index is neither a number nor *");
+                std::optional<long long> index = ParseNumber(words[3], kIntMin, kIntMax);
+                if (!index) {
+                    return fail("the index is neither * nor a number from -2147483648 to 2147483647");
                 }
-                answer.index = static_cast<int>(index);
+                answer.index = static_cast<int>(*index);
             }
             if (quoted[4]) {
                 answer.isText = true;
                 answer.text = platform::Utf8ToCp932(words[4]);
-            } else if (!ParseInteger(words[4], answer.number)) {
-                return fail("the value is neither a number nor a quoted text");
+            } else if (std::optional<long long> value = ParseNumber(words[4], kIntMin, kUintMax)) {
+                answer.number = *value;
+            } else {
+                return fail("the value is neither a quoted text nor a number from -2147483648 to 4294967295");
             }
             m_params.push_back(std::move(answer));
         } else if (words[0] == "peripheral") {
-            PeripheralAnswer answer;
-            long long mode = 0;
-            long long count = 0;
-            if ((words.size() != 5 && words.size() != 6) || !ParseInteger(words[1], kind) ||
-                !ParseInteger(words[3], mode) || !ParseInteger(words[4], answer.result) ||
-                (words.size() == 6 && !ParseInteger(words[5], count))) {
+            if (words.size() != 5 && words.size() != 6) {
                 return fail("expected: peripheral KIND NAME MODE RESULT [COUNT]");
             }
-            answer.kind = static_cast<int>(kind);
+            PeripheralAnswer answer;
+            std::optional<long long> kind = ParseNumber(words[1], 0, kIntMax);
+            std::optional<long long> mode = ParseNumber(words[3], kIntMin, kIntMax);
+            std::optional<long long> result = ParseNumber(words[4], kResultMin, kResultMax);
+            if (!kind) {
+                return fail("the kind is not a number from 0 to 2147483647");
+            }
+            if (!mode) {
+                return fail("the mode is not a number from -2147483648 to 2147483647");
+            }
+            if (!result) {
+                return fail("the result is not a number that fits a message result");
+            }
+            answer.kind = static_cast<int>(*kind);
             answer.peripheral = words[2];
-            answer.mode = static_cast<int>(mode);
+            answer.mode = static_cast<int>(*mode);
+            answer.result = *result;
             if (words.size() == 6) {
-                answer.count = static_cast<int>(count);
+                std::optional<long long> count = ParseNumber(words[5], kIntMin, kIntMax);
+                if (!count) {
+                    return fail("the count is not a number from -2147483648 to 2147483647");
+                }
+                answer.count = static_cast<int>(*count);
             }
             m_peripherals.push_back(std::move(answer));
         } else {

@@ -5,7 +5,9 @@
 //   param KIND NAME INDEX VALUE         INDEX is a number or * (any); VALUE a number or a "quoted text"
 //   peripheral KIND NAME MODE RESULT [COUNT]
 //
-// Texts in the file are UTF-8; the plug-in receives them as code page 932.
+// Numbers are decimal with an optional minus sign or "0x" and hexadecimal digits, and must fit: KIND 0 to
+// 2147483647, INDEX, MODE and COUNT an int, VALUE an int of either sign (up to 4294967295), RESULT a
+// message result. Texts in the file are UTF-8; the plug-in receives them as code page 932.
 #pragma once
 
 #include <optional>

@@ -67,6 +67,9 @@ LRESULT HostFrame::OnPluginMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             *trace << "host: log " << line.level << ": " << platform::Cp932ToUtf8(line.text) << '\n';
         }
         logLines.push_back(std::move(line));
+        if (sink != nullptr) {
+            sink->OnLog(logLines.back());
+        }
         return 0;
     }
     case ZELKP_MSG_ADD_OBJECT:
@@ -84,6 +87,9 @@ LRESULT HostFrame::OnPluginMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             *trace << '\n';
         }
         objects.push_back(std::move(object));
+        if (sink != nullptr) {
+            sink->OnObject(objects.back());
+        }
         return 0;
     }
     case ZELKP_MSG_QUERY_PARAM:
@@ -117,6 +123,9 @@ LRESULT HostFrame::AnswerParam(WPARAM kind, ZELKP_PARAM_QUERY& query) {
                << (question.answered ? "answered" : "not answered") << '\n';
     }
     paramQuestions.push_back(std::move(question));
+    if (sink != nullptr) {
+        sink->OnQuestion(paramQuestions.back());
+    }
     return paramQuestions.back().answered ? 1 : 0;
 }
 
@@ -142,6 +151,9 @@ LRESULT HostFrame::AnswerPeripheral(WPARAM kind, ZELKP_PERIPH_QUERY& query) {
                << question.mode << " -> " << question.result << '\n';
     }
     peripheralQuestions.push_back(std::move(question));
+    if (sink != nullptr) {
+        sink->OnPeripheralQuestion(peripheralQuestions.back());
+    }
     return peripheralQuestions.back().result;
 }
 

@@ -51,6 +51,16 @@ struct PeripheralQuestion {
     LRESULT result = 0;
 };
 
+// Told of every record as the frame keeps it, while the message is processed.
+class HostRecordSink {
+public:
+    virtual ~HostRecordSink() = default;
+    virtual void OnLog(const LogLine&) {}
+    virtual void OnObject(const ObjectMessage&) {}
+    virtual void OnQuestion(const ParamQuestion&) {}
+    virtual void OnPeripheralQuestion(const PeripheralQuestion&) {}
+};
+
 class HostFrame : public CFrameWnd {
 public:
     HostFrame();
@@ -74,6 +84,8 @@ public:
     std::function<ObjectCopy(WPARAM kind, LPARAM record)> describeObject = CopyObjectRecord;
     // When set, every message is printed here as it arrives (UTF-8).
     std::ostream* trace = nullptr;
+    // When set, told of every record as it is kept.
+    HostRecordSink* sink = nullptr;
 
     void ClearRecords();
 

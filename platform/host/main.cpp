@@ -1,116 +1,168 @@
-// ks7host: a headless host that loads the CPU plug-in, drives it through its exports and entry points, and
-// prints what the plug-in did.
-#include "platform/host/HostSession.h"
-#include "platform/win32/CodePage.h"
-#include "platform/win32/Image.h"
-#include "platform/win32/Path.h"
+// ks7host: a headless host that a person or a build script drives from the command line. It loads the CPU
+// plug-in, starts it, runs the actions in order, finishes it, and prints every action's result and every
+// record it received, as readable lines or JSON Lines (--json).
+#include "platform/host/HostActions.h"
+#include "platform/host/HostNumbers.h"
+#include "platform/win32/MessageBox.h"
 
 #include <boost/program_options.hpp>
 
-#include <filesystem>
+#include <unistd.h>
+
+#include <cstdio>
 #include <iostream>
 
 namespace po = boost::program_options;
 
 namespace {
 
-std::string WindowsForm(const std::string& nativePath) {
-    if (nativePath.empty()) {
-        return {};
+constexpr int kDone = 0;
+constexpr int kNotDone = 1;
+constexpr int kBadCommandLine = 2;
+
+struct Options {
+    std::string plugin, root, config, description, answers, language, vendor, chip, target;
+    bool json = false;
+    bool help = false;
+};
+
+po::options_description Describe(Options& o) {
+    po::options_description options("options");
+    options.add_options()("help,h", po::bool_switch(&o.help), "show this help")(
+        "plugin", po::value(&o.plugin)->required(),
+        "the plug-in library")("root", po::value(&o.root)->default_value(""), "the host's root folder")(
+        "config", po::value(&o.config)->default_value(""), "the host's configuration folder")(
+        "description", po::value(&o.description)->default_value(""), "the plug-in's description file")(
+        "answers", po::value(&o.answers), "the answers of the kernel and network plug-ins (else none)")(
+        "language", po::value(&o.language)->default_value("1041"), "the user-interface LANGID, 0 to 65535")(
+        "vendor", po::value(&o.vendor)->default_value(""),
+        "the chip's vendor")("chip", po::value(&o.chip)->default_value(""), "the chip's name")(
+        "target", po::value(&o.target)->default_value("-"),
+        "the target board, - for none")("json", po::bool_switch(&o.json), "print JSON Lines");
+    return options;
+}
+
+void ShowUsage(std::ostream& out, const po::options_description& options) {
+    out << "usage: ks7host --plugin LIBRARY [options] [--] ACTION [ARGUMENTS] ...\n\n"
+        << options << "\nactions, run in order within one start of the plug-in:\n"
+        << host::ActionUsage();
+}
+
+// The options come first; the first word that is no option (or the word after "--") begins the actions,
+// whose arguments may then look like options ("-1").
+void SplitWords(int argc, char** argv, const po::options_description& options,
+                std::vector<std::string>& optionWords, std::vector<std::string>& actionWords) {
+    int at = 1;
+    for (; at < argc; ++at) {
+        std::string word = argv[at];
+        if (word == "--") {
+            ++at;
+            break;
+        }
+        if (word.size() < 2 || word[0] != '-') {
+            break;
+        }
+        optionWords.push_back(word);
+        if (word.rfind("--", 0) == 0 && word.find('=') == std::string::npos) {
+            const po::option_description* option = options.find_nothrow(word.substr(2), false);
+            if (option != nullptr && option->semantic()->max_tokens() > 0 && at + 1 < argc) {
+                optionWords.emplace_back(argv[++at]);
+            }
+        }
     }
-    return platform::ToWindowsPath(std::filesystem::absolute(nativePath).lexically_normal().string());
+    for (; at < argc; ++at) {
+        actionWords.emplace_back(argv[at]);
+    }
 }
 
-const char* Text(const char* text) {
-    return text != nullptr ? text : "(null)";
-}
-
-std::string ImageSize(const void* handle) {
-    const platform::LoadedImage* image = platform::FindLoadedImage(handle);
-    return image != nullptr ? std::to_string(image->width) + "x" + std::to_string(image->height) : "none";
-}
-
-void ShowIdentity(host::HostSession& session) {
-    ZELKP_API_TABLE& api = session.Api();
-    std::cout << "plug-in code: " << api.GetPluginCode() << '\n';
-    ZELKP_PLUGIN_INFO info{};
-    api.GetPluginInfo(&info);
-    auto show = [](const char* label, const char* text) {
-        std::cout << label << ": " << platform::Cp932ToUtf8(Text(text)) << '\n';
-    };
-    show("display name", info.displayName);
-    show("product name", info.productName);
-    show("file version", info.fileVersion);
-    show("file description", info.fileDescription);
-    show("copyright", info.legalCopyright);
-    show("plug-in id", info.pluginId);
-    std::cout << "icon id: " << api.GetIconId() << ", bitmap id: " << api.GetBitmapId() << '\n';
-    HICON icon = api.LoadIconHandle();
-    HBITMAP bitmap = api.LoadBitmapHandle();
-    std::cout << "icon handle: " << ImageSize(icon) << ", bitmap handle: " << ImageSize(bitmap) << '\n';
-    DestroyIcon(icon);
-    DeleteObject(bitmap);
+int Fail(int code, const std::string& message) {
+    std::cerr << "ks7host: " << message << '\n';
+    return code;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    po::options_description options("ks7host options");
-    std::string plugin, root, config, description, answersFile, vendor, chip, target;
-    unsigned language = ZELKP_LANG_BUILTIN;
-    options.add_options()("help,h", "show this help")("plugin", po::value(&plugin)->required(),
-                                                      "the plug-in library")(
-        "root", po::value(&root)->default_value(""), "the host's root folder")(
-        "config", po::value(&config)->default_value(""), "the host's configuration folder")(
-        "description", po::value(&description)->default_value(""), "the plug-in's description file")(
-        "answers", po::value(&answersFile), "the answers of the kernel and network plug-ins")(
-        "language", po::value(&language)->default_value(ZELKP_LANG_BUILTIN),
-        "the user-interface LANGID")("vendor", po::value(&vendor)->default_value(""), "the chip's vendor")(
-        "chip", po::value(&chip)->default_value(""),
-        "the chip's name")("target", po::value(&target)->default_value("-"), "the target board, - for none");
-
-    po::variables_map values;
-    try {
-        po::store(po::parse_command_line(argc, argv, options), values);
-        if (values.count("help") != 0) {
-            std::cout << options << '\n';
-            return 0;
+    Options o;
+    po::options_description options = Describe(o);
+    std::vector<std::string> optionWords;
+    std::vector<std::string> actionWords;
+    SplitWords(argc, argv, options, optionWords, actionWords);
+    for (const std::string& word : optionWords) {
+        if (word == "--help" || word == "-h") {
+            ShowUsage(std::cout, options);
+            return kDone;
         }
+    }
+    try {
+        po::variables_map values;
+        po::store(po::command_line_parser(optionWords).options(options).run(), values);
         po::notify(values);
     } catch (const po::error& error) {
-        std::cerr << "ks7host: " << error.what() << "\n" << options << '\n';
-        return 2;
+        ShowUsage(std::cerr, options);
+        return Fail(kBadCommandLine, error.what());
+    }
+    std::optional<long long> language = host::ParseNumber(o.language, 0, 0xFFFF);
+    if (!language) {
+        return Fail(kBadCommandLine, "--language: \"" + o.language + "\" is not a LANGID from 0 to 65535");
+    }
+    std::vector<host::ActionCall> calls;
+    std::string error;
+    if (!host::ParseActions(actionWords, calls, error)) {
+        return Fail(kBadCommandLine, error);
+    }
+    host::HostAnswers answers;
+    if (!o.answers.empty() && !answers.Load(o.answers, error)) {
+        return Fail(kBadCommandLine, error);
     }
 
+    // What ks7host prints goes to standard output; what the plug-in itself writes there (its console echo)
+    // goes to standard error, so that the output stays readable and JSON Lines stay JSON.
+    std::fflush(stdout);
+    int hostOut = dup(STDOUT_FILENO);
+    std::FILE* out = hostOut >= 0 ? fdopen(hostOut, "w") : nullptr;
+    if (out == nullptr || dup2(STDERR_FILENO, STDOUT_FILENO) < 0) {
+        return Fail(kNotDone, "cannot set up the output");
+    }
+    host::HostOutput output(out, o.json);
+
     host::SessionSettings settings;
-    settings.pluginPath = WindowsForm(plugin);
-    settings.rootFolder = WindowsForm(root);
-    settings.configFolder = WindowsForm(config);
-    settings.descriptionFile = WindowsForm(description);
-    settings.language = static_cast<WORD>(language);
-    settings.vendor = vendor;
-    settings.chip = chip;
-    settings.target = target;
+    settings.pluginPath = host::WindowsForm(o.plugin);
+    settings.rootFolder = host::WindowsForm(o.root);
+    settings.configFolder = host::WindowsForm(o.config);
+    settings.descriptionFile = host::WindowsForm(o.description);
+    settings.language = static_cast<WORD>(*language);
+    settings.vendor = o.vendor;
+    settings.chip = o.chip;
+    settings.target = o.target;
 
     host::HostSession session(settings);
     if (!session.IsReady()) {
-        std::cerr << "ks7host: " << session.Error() << '\n';
-        return 1;
+        return Fail(kNotDone, "cannot load the plug-in: " + session.Error());
     }
-    session.Frame().trace = &std::cout;
-    if (values.count("answers") != 0) {
-        std::string error;
-        if (!session.Frame().answers.Load(answersFile, error)) {
-            std::cerr << "ks7host: " << error << '\n';
-            return 1;
-        }
-    }
+    session.Frame().answers = std::move(answers);
+    session.Frame().sink = &output;
+    // A silent host: every box is printed and answered OK, as the person would close it.
+    HWND frame = session.Frame().GetSafeHwnd();
+    platform::SetMessageBoxHandler(
+        [&output, frame](HWND owner, const char* text, const char* caption, UINT type) {
+            output.Box(owner, frame, text, caption, type);
+            return IDOK;
+        });
 
-    std::cout << "loaded " << settings.pluginPath << '\n';
     int started = session.Start();
-    std::cout << "ZELKpStartPlugin: " << started << '\n';
-    ShowIdentity(session);
+    output.Action({{"action", "start"}, {"args", nlohmann::ordered_json::array()}, {"result", started}});
+    bool done = false;
+    if (started == 0) {
+        host::HostRun run(session, output);
+        done = run.RunAll(calls);
+    }
     session.Finish();
-    std::cout << "ZELKpFinishPlugin: done; plug-in code now " << session.Api().GetPluginCode() << '\n';
-    return started == 0 ? 0 : 1;
+    output.Action({{"action", "finish"}, {"args", nlohmann::ordered_json::array()}, {"result", nullptr}});
+    platform::SetMessageBoxHandler(nullptr);
+    if (started != 0) {
+        return Fail(kNotDone,
+                    "the plug-in did not start: ZELKpStartPlugin answered " + std::to_string(started));
+    }
+    return done ? kDone : kNotDone;
 }
