@@ -1,7 +1,7 @@
 #include "model/kernel/Ferro/ZELKEventFlag.h"
 
+#include "framework/util/NumberText.h"
 #include "model/kernel/XmlValues.h"
-#include "model/quarn/MarkupValues.h"
 
 #include <cstdio>
 
@@ -65,7 +65,7 @@ bool CZELKEventFlag::ReadXml(const boost::property_tree::ptree& element, bool ch
     }
     id = ReadXmlText(element, "<xmlattr>.CFG_FLGID", "ID_FLG");
     attribute = ReadXmlUInt32(element, "CFG_FLGATR", TA_TFIFO);
-    initialPattern = QUARN::HexOrDecToUInt32(ReadXmlText(element, "CFG_IFLGPTN", "0"));
+    initialPattern = HexOrDecToUInt32(ReadXmlText(element, "CFG_IFLGPTN", "0"));
     return true;
 }
 
