@@ -5,7 +5,7 @@ SANITIZE_BUILD ?= build/sanitize
 FUZZ_BUILD ?= build/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build demo check test test-sanitized fuzz format clean
+.PHONY: all deps build demo check check-layers test test-sanitized fuzz format clean
 
 all: build
 
@@ -41,8 +41,12 @@ fuzz: deps
 	$(FUZZ_BUILD)/bin/quarn_load_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
 		-dict=fuzz/quarn.dict -print_final_stats=1 $(FUZZ_BUILD)/corpus/quarn
 
+# Sources include downward through the layers only (the tests run it too).
+check-layers:
+	tools/check-layers
+
 # The fuzz run comes after both test runs.
-check: test test-sanitized
+check: check-layers test test-sanitized
 	$(MAKE) fuzz
 
 format:
