@@ -146,41 +146,41 @@ std::string GetCurrentChipCore() {
 // what the host gets without a plug-in object.
 
 int CKs7FerCpuBase::OnHostCommand(UINT, WPARAM, LPARAM) {
-    return 0;
+    return ZELKpNoPlugin::hostCommand;
 }
 
 int CKs7FerCpuBase::InitProject(const char*) {
-    return -1;
+    return ZELKpNoPlugin::initProject;
 }
 
 int CKs7FerCpuBase::OpenProject(const char*) {
-    return -1;
+    return ZELKpNoPlugin::openProject;
 }
 
 int CKs7FerCpuBase::NewProject(UINT) {
-    return -1;
+    return ZELKpNoPlugin::newProject;
 }
 
 int CKs7FerCpuBase::SaveFile(const char*) {
-    return -1;
+    return ZELKpNoPlugin::saveFile;
 }
 
 int CKs7FerCpuBase::GenerateOutput(const char*) {
-    return -1;
+    return ZELKpNoPlugin::generateOutput;
 }
 
 int CKs7FerCpuBase::AuxCommand(UINT) {
-    return -1;
+    return ZELKpNoPlugin::auxCommand;
 }
 
 bool CKs7FerCpuBase::Validate() {
-    return false;
+    return ZELKpNoPlugin::validate;
 }
 
 bool CKs7FerCpuBase::AuxCheck(UINT) {
-    return false;
+    return ZELKpNoPlugin::auxCheck;
 }
 
 int CKs7FerCpuBase::AuxCommand2(UINT, UINT) {
-    return -1;
+    return ZELKpNoPlugin::auxCommand2;
 }
