@@ -162,9 +162,7 @@ HINSTANCE SecondModule() {
 }
 
 std::string Text(HWND window) {
-    char buffer[1024] = {};
-    GetWindowTextA(window, buffer, sizeof buffer);
-    return buffer;
+    return platform::WindowText(window);
 }
 
 } // namespace support

@@ -11,12 +11,6 @@
 
 namespace {
 
-std::string Text(HWND window) {
-    char text[64] = {};
-    GetWindowTextA(window, text, sizeof text);
-    return text;
-}
-
 TEST(ZELKpDialog, EnterAndEscapeLeaveTheDialogOpenAndOnlyItsButtonsEndIt) {
     guitest::Resources resources;
     CWnd owner;
@@ -36,7 +30,7 @@ TEST(ZELKpDialog, EnterAndEscapeLeaveTheDialogOpenAndOnlyItsButtonsEndIt) {
             testkit::PressKey(VK_RETURN);
             testkit::PressKey(VK_ESCAPE);
             open = IsWindowVisible(window) && !platform::DialogEnded(window);
-            typed = Text(edit);
+            typed = platform::WindowText(edit);
             testkit::Tab(); // every other key still reaches the dialog manager
             focusAfterTab = GetFocus();
             testkit::Click(GetDlgItem(window, button));
