@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace support {
+namespace testsupport {
 
 namespace {
 
@@ -165,4 +165,4 @@ std::string Text(HWND window) {
     return platform::WindowText(window);
 }
 
-} // namespace support
+} // namespace testsupport

@@ -12,12 +12,12 @@
 namespace {
 
 TEST(ZELKpDialog, EnterAndEscapeLeaveTheDialogOpenAndOnlyItsButtonsEndIt) {
-    guitest::Resources resources;
+    testsupport::Resources resources;
     CWnd owner;
     ASSERT_TRUE(
         owner.CreateEx(0, nullptr, "owner", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr));
     for (int button : {IDOK, IDCANCEL}) {
-        GUI::CZELKpDialog dialog(guitest::kDialogTemplate, &owner);
+        GUI::CZELKpDialog dialog(testsupport::kDialogTemplate, &owner);
         bool open = false;
         std::string typed;
         HWND focusAfterTab = nullptr;

@@ -14,7 +14,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using testing_plugin::PluginModuleTest;
+using testsupport::PluginModuleTest;
 
 std::string FolderOf(const std::string& windowsPath) {
     return windowsPath.substr(0, windowsPath.rfind('\\'));

@@ -16,7 +16,7 @@ namespace {
 
 // Start and finish of the plug-in object over the built plug-in library, with the English language
 // library that the build puts beside it.
-class LanguageStartTest : public testing_plugin::PluginModuleTest {
+class LanguageStartTest : public testsupport::PluginModuleTest {
 protected:
     void SetUp() override {
         PluginModuleTest::SetUp();
