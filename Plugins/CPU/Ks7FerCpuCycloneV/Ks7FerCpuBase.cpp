@@ -7,13 +7,10 @@
 #include "framework/host/ZELKpPluginFile.h"
 #include "framework/host/ZELKpStaticModuleResource.h"
 #include "platform/mfc/Extension.h"
-#include "platform/win32/CodePage.h"
 #include "platform/win32/Image.h"
 #include "platform/win32/MessageBox.h"
 #include "platform/win32/ResourceLoad.h"
 #include "platform/win32/SystemMetrics.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -77,10 +74,7 @@ int CKs7FerCpuBase::Start(const ZELKP_START_INFO* startInfo, const ZELKP_CHIP_ID
     // Start-up goes on without a chip table; the console keeps the reason.
     std::string chipError;
     if (!LoadChipFile(chipError, m_pluginFile->m_chipFile.str(), m_chipTable)) {
-        std::string shown = platform::Cp932ToUtf8(chipError);
-        std::fputs(shown.c_str(), stdout);
-        std::fputc('\n', stdout);
-        std::fflush(stdout);
+        WriteConsoleLine(chipError);
     }
     return 0;
 }
