@@ -314,60 +314,54 @@ LRESULT OnKeyDown(HWND window, WPARAM key) {
 namespace platform::detail {
 
 LRESULT CALLBACK UpDownProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        CreateState<UpDownState>(window);
-        return TRUE;
-    }
-    UpDownState* state = StateOf<UpDownState>(window);
-    if (state == nullptr) {
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-    switch (message) {
-    case WM_CREATE:
-        return OnCreate(window, *state);
-    case WM_NCDESTROY:
-        Attach(window, *state, nullptr);
-        DeleteState<UpDownState>(window);
-        return 0;
-    case UDM_SETRANGE:
-        return SetRange16(*state, static_cast<DWORD_PTR>(lParam));
-    case UDM_GETRANGE:
-        return static_cast<LRESULT>(
-            MAKELONG(static_cast<WORD>(state->upper), static_cast<WORD>(state->lower)));
-    case UDM_SETRANGE32:
-        state->lower = static_cast<int>(static_cast<INT_PTR>(wParam));
-        state->upper = static_cast<int>(lParam);
-        return 0;
-    case UDM_GETRANGE32:
-        return GetRange32(*state, reinterpret_cast<int*>(wParam), reinterpret_cast<int*>(lParam));
-    case UDM_SETPOS:
-        return SetPosition(window, *state, static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(lParam))));
-    case UDM_SETPOS32:
-        return SetPosition(window, *state, static_cast<int>(lParam));
-    case UDM_GETPOS:
-        return GetPosition16(window, *state);
-    case UDM_GETPOS32:
-        return GetPosition32(window, *state, reinterpret_cast<BOOL*>(lParam));
-    case UDM_SETBASE:
-        return SetBase(*state, wParam);
-    case UDM_GETBASE:
-        return state->base;
-    case UDM_SETACCEL:
-        return SetAccelerations(*state, static_cast<std::size_t>(wParam),
-                                reinterpret_cast<const UDACCEL*>(lParam));
-    case UDM_GETACCEL:
-        return GetAccelerations(*state, static_cast<std::size_t>(wParam), reinterpret_cast<UDACCEL*>(lParam));
-    case UDM_SETBUDDY:
-        return SetBuddy(window, *state, reinterpret_cast<HWND>(wParam));
-    case UDM_GETBUDDY:
-        return reinterpret_cast<LRESULT>(state->buddy);
-    case WM_LBUTTONDOWN:
-        return OnButtonDown(window, *state, PointOf(lParam));
-    case WM_KEYDOWN:
-        return OnKeyDown(window, wParam);
-    default:
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
+    return WithState<UpDownState>(window, message, wParam, lParam, [&](UpDownState* state) -> LRESULT {
+        switch (message) {
+        case WM_CREATE:
+            return OnCreate(window, *state);
+        case WM_NCDESTROY:
+            Attach(window, *state, nullptr);
+            return 0;
+        case UDM_SETRANGE:
+            return SetRange16(*state, static_cast<DWORD_PTR>(lParam));
+        case UDM_GETRANGE:
+            return static_cast<LRESULT>(
+                MAKELONG(static_cast<WORD>(state->upper), static_cast<WORD>(state->lower)));
+        case UDM_SETRANGE32:
+            state->lower = static_cast<int>(static_cast<INT_PTR>(wParam));
+            state->upper = static_cast<int>(lParam);
+            return 0;
+        case UDM_GETRANGE32:
+            return GetRange32(*state, reinterpret_cast<int*>(wParam), reinterpret_cast<int*>(lParam));
+        case UDM_SETPOS:
+            return SetPosition(window, *state, static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(lParam))));
+        case UDM_SETPOS32:
+            return SetPosition(window, *state, static_cast<int>(lParam));
+        case UDM_GETPOS:
+            return GetPosition16(window, *state);
+        case UDM_GETPOS32:
+            return GetPosition32(window, *state, reinterpret_cast<BOOL*>(lParam));
+        case UDM_SETBASE:
+            return SetBase(*state, wParam);
+        case UDM_GETBASE:
+            return state->base;
+        case UDM_SETACCEL:
+            return SetAccelerations(*state, static_cast<std::size_t>(wParam),
+                                    reinterpret_cast<const UDACCEL*>(lParam));
+        case UDM_GETACCEL:
+            return GetAccelerations(*state, static_cast<std::size_t>(wParam),
+                                    reinterpret_cast<UDACCEL*>(lParam));
+        case UDM_SETBUDDY:
+            return SetBuddy(window, *state, reinterpret_cast<HWND>(wParam));
+        case UDM_GETBUDDY:
+            return reinterpret_cast<LRESULT>(state->buddy);
+        case WM_LBUTTONDOWN:
+            return OnButtonDown(window, *state, PointOf(lParam));
+        case WM_KEYDOWN:
+            return OnKeyDown(window, wParam);
+        default:
+            return DefWindowProcA(window, message, wParam, lParam);
+        }
+    });
 }
 
 } // namespace platform::detail
