@@ -62,7 +62,8 @@ bool CopyFileIfNewer(const std::string& source, const std::string& destination, 
     struct _stat64i32 destinationStatus {};
     // Only a regular file can be up to date: a folder or a pipe in its place is a copy that cannot be made.
     if (_stat64i32(destination.c_str(), &destinationStatus) == 0 &&
-        (destinationStatus.st_mode & S_IFMT) == S_IFREG && destinationStatus.st_mtime >= sourceStatus.st_mtime) {
+        (destinationStatus.st_mode & S_IFMT) == S_IFREG &&
+        destinationStatus.st_mtime >= sourceStatus.st_mtime) {
         return true;
     }
     if (!CopyFileByStreams(source, destination, error)) {

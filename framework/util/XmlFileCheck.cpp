@@ -180,7 +180,8 @@ bool CheckXmlText(std::string_view text, const XmlCheckRules& rules, XmlFault& f
                 }
             }
             if (rules.limitAttributes && attributes > kXmlMaxAttributes) {
-                return fail(i, "more than " + std::to_string(kXmlMaxAttributes) + " attributes on one element");
+                return fail(i,
+                            "more than " + std::to_string(kXmlMaxAttributes) + " attributes on one element");
             }
             if (j >= n) {
                 return true; // a tag cut off: the parser tells where

@@ -4,19 +4,19 @@
 #include "platform/win32/ResourceLoad.h"
 
 #include <cerrno>
-#include <cstdint>
-#include <elf.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <vector>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <elf.h>
+#include <fcntl.h>
 #include <link.h>
 #include <map>
 #include <set>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 

@@ -65,7 +65,8 @@ TEST(PathMapping, DoubleByteCharactersWithABackslashTrailAreNoSeparators) {
         std::string native;
         std::vector<std::size_t> separators;
     } mapped[] = {
-        {"Z:\\" + software + "\\" + display + "\\a.xml", "/" + software + "/" + display + "/a.xml",
+        {"Z:\\" + software + "\\" + display + "\\a.xml",
+         "/" + software + "/" + display + "/a.xml",
          {2, 15, 20}},
         {"C:\\" + software, "C:/" + software, {2}},
         {table + "\\" + table, table + "/" + table, {2}},

@@ -184,8 +184,8 @@ TEST_F(PluginFileTest, HostileFilesEndInAResultAndAMessageNamingTheCause) {
         int column;
         std::string message; // on success the DllFile read
     } cases[] = {
-        {"nested 40 000 levels", "<Plugin>\n" + Nested("a", 40000) + "</Plugin>", Special::None, false, 2, 766,
-         deep},
+        {"nested 40 000 levels", "<Plugin>\n" + Nested("a", 40000) + "</Plugin>", Special::None, false, 2,
+         766, deep},
         {"opening tags only", Nested("a", 40000, false), Special::None, false, 1, 769, deep},
         {"nested as deep as allowed",
          "<Plugin>" + dll + Repeat("<a>", 255) + Repeat("</a>", 255) + "</Plugin>", Special::None, true, 0, 0,
@@ -194,7 +194,8 @@ TEST_F(PluginFileTest, HostileFilesEndInAResultAndAMessageNamingTheCause) {
          Special::None, true, 0, 0, "d"},
         {"80 000 attributes", "\n" + testsupport::WithAttributes("Plugin", 80000) + dll + "</Plugin>",
          Special::None, false, 2, 1, many},
-        {"200 000 attributes", testsupport::WithAttributes("Plugin", 200000), Special::None, false, 1, 1, many},
+        {"200 000 attributes", testsupport::WithAttributes("Plugin", 200000), Special::None, false, 1, 1,
+         many},
         {"text before the root", "x<PluginFile class='CPU'>" + dll + "</PluginFile>", Special::None, false, 1,
          1, outside},
         {"a non-breaking space after a comment", "<!-- c -->\xC2\xA0", Special::None, false, 1, 11, outside},
@@ -215,8 +216,8 @@ TEST_F(PluginFileTest, HostileFilesEndInAResultAndAMessageNamingTheCause) {
         {"a huge attribute", "<Plugin class='" + huge + "'>" + dll + "</Plugin>", Special::None, true, 0, 0,
          "d"},
         {"an entity bomb", testsupport::EntityBomb("Plugin", dll), Special::None, false, 13, 1, outside},
-        {"UTF-16 with its mark", testsupport::Utf16("<Plugin>" + dll + "</Plugin>"), Special::None, false, 1, 1,
-         "a UTF-16 file, which is not read"},
+        {"UTF-16 with its mark", testsupport::Utf16("<Plugin>" + dll + "</Plugin>"), Special::None, false, 1,
+         1, "a UTF-16 file, which is not read"},
         {"UTF-8 with its mark", "\xEF\xBB\xBF<Plugin>" + dll + "</Plugin>", Special::None, true, 0, 0, "d"},
         {"CRLF line ends", "<Plugin>\r\n" + dll + "\r\n</Plugin>\r\n", Special::None, true, 0, 0, "d"},
         {"CRLF, fault on line 3", "<Plugin>\r\n  " + dll + "\r\n  <QuarnFile>b</Quarn>\r\n</Plugin>\r\n",

@@ -115,10 +115,11 @@ TEST(TVKXmlReader, HostileFilesEndInAResultAndAMessageNamingTheCause) {
         std::string message; // on failure; on success the value of key
         const char* key;
     } cases[] = {
-        {"nested 30 000 levels", "<m>\n" + Nested("a", 30000) + "</m>", Special::None, false, 2, deep, nullptr},
+        {"nested 30 000 levels", "<m>\n" + Nested("a", 30000) + "</m>", Special::None, false, 2, deep,
+         nullptr},
         {"opening tags only", Nested("a", 30000, false), Special::None, false, 1, deep, nullptr},
-        {"nested as deep as allowed", Repeat("<a>", 255) + "<a>x</a>" + Repeat("</a>", 255), Special::None, true, 0,
-         "x", nullptr},
+        {"nested as deep as allowed", Repeat("<a>", 255) + "<a>x</a>" + Repeat("</a>", 255), Special::None,
+         true, 0, "x", nullptr},
         {"200 000 attributes", WithAttributes("m", 200000) + "</m>", Special::None, true, 0, "199999",
          "m.<xmlattr>.a199999"},
         {"text before the root", "x<m/>", Special::None, false, 1, "expected <", nullptr},
@@ -139,8 +140,8 @@ TEST(TVKXmlReader, HostileFilesEndInAResultAndAMessageNamingTheCause) {
          "a UTF-16 file, which is not read", nullptr},
         {"UTF-8 with its mark", "\xEF\xBB\xBF<m>x</m>", Special::None, true, 0, "x", "m"},
         {"CRLF line ends", "<m>\r\n<n>\r\nx\r\n</n>\r\n</m>\r\n", Special::None, true, 0, "x", "m.n"},
-        {"CRLF, fault on line 3", "<m>\r\n<n>\r\n<a b=1/>\r\n</m>", Special::None, false, 3, "expected ' or \"",
-         nullptr},
+        {"CRLF, fault on line 3", "<m>\r\n<n>\r\n<a b=1/>\r\n</m>", Special::None, false, 3,
+         "expected ' or \"", nullptr},
         {"a named pipe", "", Special::Pipe, false, 0, "cannot open file", nullptr},
         {"a device", "", Special::Device, false, 0, "cannot open file", nullptr},
         {"larger than 64 MiB", "", Special::Oversized, false, 0, "the file is larger than 64 MiB", nullptr},

@@ -127,8 +127,9 @@ TEST_F(PluginStartTest, HostileDescriptionFileIsShownAndTheStartGoesOn) {
         CKs7FerCpuBase* plugin = Start("5CSEBA6", "-", description.c_str());
         ASSERT_NE(plugin, nullptr) << c.file;
         ASSERT_EQ(boxes.boxes.size(), 1u) << c.file;
-        EXPECT_EQ(boxes.boxes[0].text, "Error: File " + description + "\nMessage: XMLException Error at file \"" +
-                                           config + "\\" + c.file + "\", " + c.reason);
+        EXPECT_EQ(boxes.boxes[0].text, "Error: File " + description +
+                                           "\nMessage: XMLException Error at file \"" + config + "\\" +
+                                           c.file + "\", " + c.reason);
         EXPECT_TRUE(plugin->m_chipTable.chips.empty()) << c.file;
         ZELKpFinishPlugin();
     }
