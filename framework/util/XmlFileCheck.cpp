@@ -179,7 +179,7 @@ bool CheckXmlText(std::string_view text, const XmlCheckRules& rules, XmlFault& f
                     break;
                 }
             }
-            if (rules.limitAttributes && attributes > kXmlMaxAttributes) {
+            if (attributes > kXmlMaxAttributes) {
                 return fail(i,
                             "more than " + std::to_string(kXmlMaxAttributes) + " attributes on one element");
             }

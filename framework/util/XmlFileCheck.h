@@ -37,11 +37,10 @@ struct XmlCheckRules {
     // The parser itself would accept, as an element-less document, text or bytes outside the root element
     // and a declaration or comment that the file ends in: refuse them.
     bool strictOutsideRoot = false;
-    // The parser's attribute check is quadratic: refuse an element with more than kXmlMaxAttributes.
-    bool limitAttributes = false;
 };
 
-// One pass over the text: false with the fault when elements nest deeper than kXmlMaxDepth, the text holds
+// One pass over the text: false with the fault when elements nest deeper than kXmlMaxDepth, an element has
+// more than kXmlMaxAttributes attributes (TinyXML's check for a repeated attribute is quadratic), the text holds
 // a zero byte or begins with a UTF-16 byte-order mark, or a rule is broken. Everything else, malformed or
 // not, is left to the parser.
 bool CheckXmlText(std::string_view text, const XmlCheckRules& rules, XmlFault& fault);

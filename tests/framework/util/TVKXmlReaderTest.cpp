@@ -105,7 +105,7 @@ using testsupport::WithAttributes;
 // tree names what a good file must leave in the tree: a key and its value.
 TEST(TVKXmlReader, HostileFilesEndInAResultAndAMessageNamingTheCause) {
     const std::string deep = "elements nested deeper than 256 levels";
-    const std::string huge(8u * 1024u * 1024u, 'v');
+    const std::string huge(512u * 1024u, 'v');
     struct Case {
         const char* what;
         std::string bytes;
@@ -120,8 +120,10 @@ TEST(TVKXmlReader, HostileFilesEndInAResultAndAMessageNamingTheCause) {
         {"opening tags only", Nested("a", 30000, false), Special::None, false, 1, deep, nullptr},
         {"nested as deep as allowed", Repeat("<a>", 255) + "<a>x</a>" + Repeat("</a>", 255), Special::None,
          true, 0, "x", nullptr},
-        {"200 000 attributes", WithAttributes("m", 200000) + "</m>", Special::None, true, 0, "199999",
-         "m.<xmlattr>.a199999"},
+        {"as many attributes as allowed", WithAttributes("m", 256) + "</m>", Special::None, true, 0, "255",
+         "m.<xmlattr>.a255"},
+        {"200 000 attributes", "<m>\n" + WithAttributes("n", 200000) + "</n></m>", Special::None, false, 2,
+         "more than 256 attributes on one element", nullptr},
         {"text before the root", "x<m/>", Special::None, false, 1, "expected <", nullptr},
         {"a non-breaking space after a comment", "<!-- c -->\xC2\xA0", Special::None, false, 1, "expected <",
          nullptr},

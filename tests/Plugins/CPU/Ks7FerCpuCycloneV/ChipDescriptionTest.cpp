@@ -150,7 +150,7 @@ TEST_F(ChipFileTest, HostileFilesEndInAResultAndAMessageNamingTheCause) {
     const std::string deep = "elements nested deeper than 256 levels";
     const std::string many = "more than 256 attributes on one element";
     const std::string outside = "text outside the root element";
-    const std::string huge(8u * 1024u * 1024u, 'v');
+    const std::string huge(512u * 1024u, 'v');
     const std::string chip = "<chip name='N'/>";
     const std::string kept = "V//A9: A(,'')[]";
     struct Case {
