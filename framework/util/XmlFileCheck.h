@@ -40,7 +40,7 @@ struct XmlCheckRules {
 };
 
 // One pass over the text: false with the fault when elements nest deeper than kXmlMaxDepth, an element has
-// more than kXmlMaxAttributes attributes (TinyXML's check for a repeated attribute is quadratic), the text holds
-// a zero byte or begins with a UTF-16 byte-order mark, or a rule is broken. Everything else, malformed or
-// not, is left to the parser.
+// more than kXmlMaxAttributes attributes (TinyXML's check for a repeated attribute is quadratic), the text
+// holds a zero byte or begins with a UTF-16 byte-order mark, or a rule is broken. Everything else, malformed
+// or not, is left to the parser.
 bool CheckXmlText(std::string_view text, const XmlCheckRules& rules, XmlFault& fault);
