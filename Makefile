@@ -4,6 +4,7 @@ BUILD   ?= build/default
 SANITIZE_BUILD ?= build/sanitize
 FUZZ_BUILD ?= build/fuzz
 FUZZ_SECONDS ?= 60
+FUZZ_MAX_LEN ?= 65536
 
 .PHONY: all deps build demo check check-layers test test-sanitized fuzz format clean
 
@@ -29,7 +30,9 @@ test-sanitized: deps
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j$(JOBS)
 
-# The fuzz build is lean: no tests, and only the fuzz targets with the libraries they link.
+# The fuzz build is lean: no tests, and only the fuzz targets with the libraries they link. Inputs may grow
+# to FUZZ_MAX_LEN bytes, enough for the deep-nesting and many-attribute seeds to grow past the readers'
+# limits.
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKS7_FUZZ=ON -DKS7_BUILD_TESTS=OFF -DKS7_WERROR=ON \
 		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
@@ -38,7 +41,7 @@ fuzz: deps
 	mkdir -p $(FUZZ_BUILD)/corpus/quarn
 	cp samples/cfg/Ferro/CycloneV/*.quarn fuzz/seeds/quarn/* $(FUZZ_BUILD)/corpus/quarn/
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	$(FUZZ_BUILD)/bin/quarn_load_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+	$(FUZZ_BUILD)/bin/quarn_load_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -timeout=10 -rss_limit_mb=2048 \
 		-dict=fuzz/quarn.dict -print_final_stats=1 $(FUZZ_BUILD)/corpus/quarn
 
 # Sources include downward through the layers only (the tests run it too).

@@ -153,6 +153,9 @@ TEST_F(PathMacroTest, LeadingMacroTakesTheHostFolder) {
         {"C:\\R", "D:\\C", "a/b\\c", "a/b\\c"},
         {"C:\\R", "D:\\C", "", ""},
         {"C:\\R", "D:\\C", "\\\\\\", ""},
+        // Code page 932: the trail byte 0x5C of a double-byte character (here of ソ and 表) separates
+        // nothing.
+        {"C:\\\x83\\", "D:\\C", "$(KS7_ROOT)\\\x95\\\\a", "C:\\\x83\\\\\x95\\\\a"},
     };
     CZELKpApp* app = GetPluginApp();
     ASSERT_NE(app, nullptr);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <lua.hpp>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -115,6 +116,21 @@ TEST_F(ScriptEngineTest, FailedScriptsGiveLuasMessageAndLeaveTheEngineUsable) {
         }
         EXPECT_TRUE(Run(engine, "after.lua", "assert(kept == 'yes')", error)) << error;
     }
+}
+
+// A named pipe, a device or a folder as the script is refused with Lua's text for a file it cannot open;
+// reading a pipe would wait for a writer forever.
+TEST_F(ScriptEngineTest, ScriptThatIsNoRegularFileCannotBeOpened) {
+    const std::string pipe = folder.Native("pipe.lua");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_directory(folder.Native("folder.lua"));
+    for (const std::string& native : {pipe, std::string("/dev/zero"), folder.Native("folder.lua")}) {
+        CString error;
+        EXPECT_FALSE(engine.RunScript(platform::ToWindowsPath(native).c_str(), "out", error)) << native;
+        EXPECT_EQ(error, "cannot open " + native + ": not a regular file");
+    }
+    CString error;
+    EXPECT_TRUE(Run("x = 1", error)) << error;
 }
 
 TEST_F(ScriptEngineTest, RunWithoutAStateFails) {

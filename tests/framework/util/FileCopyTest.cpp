@@ -148,6 +148,43 @@ TEST_F(FileCopyTest, StreamCopyOfAnUnreadableSourceFails) {
     EXPECT_NE(error, "");
 }
 
+// A named pipe or a device on either side fails at once, as a file that cannot be opened, instead of
+// waiting for the other end of the pipe; nothing is written anywhere.
+TEST_F(FileCopyTest, NoRegularFileOnEitherSideFailsWithoutBlocking) {
+    Write("src", "text");
+    ASSERT_EQ(mkfifo(Native("pipe").c_str(), 0600), 0);
+    std::string expected;
+    {
+        std::ifstream failing;
+        failing.exceptions(std::ios::failbit);
+        try {
+            failing.open(Native("missing"));
+        } catch (const std::ios_base::failure& failure) {
+            expected = failure.what();
+        }
+    }
+    const struct {
+        const char* what;
+        std::string source;
+        std::string destination;
+    } cases[] = {
+        {"a pipe as the source", Windows("pipe"), Windows("dst")},
+        {"a pipe as the destination", Windows("src"), Windows("pipe")},
+        {"a device as the source", "Z:\\dev\\zero", Windows("dst")},
+        {"a folder as the destination", Windows("src"), platform::ToWindowsPath(folder.string())},
+    };
+    for (const auto& c : cases) {
+        std::string error = "untouched";
+        EXPECT_FALSE(CopyFileByStreams(c.source, c.destination, error)) << c.what;
+        EXPECT_EQ(error, expected) << c.what;
+        error = "untouched";
+        EXPECT_FALSE(CopyFileIfNewer(c.source, c.destination, error)) << c.what;
+        EXPECT_EQ(error, expected) << c.what;
+        EXPECT_FALSE(fs::exists(Native("dst"))) << c.what;
+    }
+    EXPECT_EQ(Read("src"), "text");
+}
+
 TEST_F(FileCopyTest, TimesGoFromTheSecondArgumentToTheFirst) {
     Write("src", "s");
     Write("dst", "d");

@@ -4,7 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempFolder.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <elf.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <link.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -16,6 +26,67 @@ TEST(Modules, MissingLibraryGivesNull) {
     EXPECT_EQ(LoadLibraryA("Z:\\no\\such\\library.so"), nullptr);
     EXPECT_NE(platform::LastLoadError(), "");
     EXPECT_EQ(LoadLibraryA(nullptr), nullptr);
+}
+
+// Files that are no complete shared library of this machine give NULL and an error code, as Windows
+// answers them, instead of blocking on a pipe or dying of SIGBUS when the loader touches a page that a
+// truncated file lacks.
+TEST(Modules, FileThatIsNoCompleteLibraryGivesNullAndAnErrorCode) {
+    testsupport::TempFolder folder;
+    std::ifstream in(KS7_PLUGIN_FILE, std::ios::binary);
+    const std::string library((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(library.size(), sizeof(ElfW(Ehdr)));
+    ElfW(Ehdr) header{};
+    std::memcpy(&header, library.data(), sizeof header);
+    // The end of the last loadable segment: cutting the file anywhere before it leaves pages unbacked.
+    std::size_t segmentsEnd = 0;
+    for (unsigned i = 0; i < header.e_phnum; ++i) {
+        ElfW(Phdr) segment{};
+        std::memcpy(&segment, library.data() + header.e_phoff + i * sizeof segment, sizeof segment);
+        if (segment.p_type == PT_LOAD) {
+            segmentsEnd = std::max<std::size_t>(segmentsEnd, segment.p_offset + segment.p_filesz);
+        }
+    }
+    auto patched = [&library](std::size_t offset, char byte) {
+        std::string copy = library;
+        copy[offset] = byte;
+        return copy;
+    };
+    ASSERT_EQ(mkfifo((folder.path / "pipe.so").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder.path / "folder.so");
+    const struct {
+        const char* what;
+        std::string path;
+        DWORD code;
+    } cases[] = {
+        {"empty", folder.Write("empty.so", ""), ERROR_BAD_EXE_FORMAT},
+        {"text", folder.Write("text.so", "not a library\n"), ERROR_BAD_EXE_FORMAT},
+        {"only the ELF header", folder.Write("header.so", library.substr(0, sizeof header)),
+         ERROR_BAD_EXE_FORMAT},
+        {"cut in the program headers", folder.Write("headers.so", library.substr(0, header.e_phoff + 8)),
+         ERROR_BAD_EXE_FORMAT},
+        {"cut in the middle of its segments", folder.Write("half.so", library.substr(0, segmentsEnd / 2)),
+         ERROR_BAD_EXE_FORMAT},
+        {"cut one byte before the segments end", folder.Write("short.so", library.substr(0, segmentsEnd - 1)),
+         ERROR_BAD_EXE_FORMAT},
+        {"another class", folder.Write("class.so", patched(EI_CLASS, ELFCLASS32)), ERROR_BAD_EXE_FORMAT},
+        {"another machine", folder.Write("machine.so", patched(offsetof(ElfW(Ehdr), e_machine), 0x28)),
+         ERROR_BAD_EXE_FORMAT},
+        {"a named pipe", folder.WindowsPath("pipe.so"), ERROR_ACCESS_DENIED},
+        {"a folder", folder.WindowsPath("folder.so"), ERROR_ACCESS_DENIED},
+        {"a device", "Z:\\dev\\zero", ERROR_ACCESS_DENIED},
+        {"missing", folder.WindowsPath("missing.so"), ERROR_MOD_NOT_FOUND},
+    };
+    for (const auto& c : cases) {
+        SetLastError(0);
+        EXPECT_EQ(LoadLibraryA(c.path.c_str()), nullptr) << c.what;
+        EXPECT_EQ(GetLastError(), c.code) << c.what;
+        EXPECT_NE(platform::LastLoadError(), "") << c.what;
+    }
+    // The whole file still loads.
+    HMODULE whole = LoadLibraryA(folder.Write("whole.so", library).c_str());
+    ASSERT_NE(whole, nullptr) << platform::LastLoadError();
+    EXPECT_TRUE(FreeLibrary(whole));
 }
 
 TEST(Modules, LoadedLibraryKnowsItsWindowsFormPathAndExports) {
