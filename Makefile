@@ -4,8 +4,9 @@ BUILD   ?= build/default
 SANITIZE_BUILD ?= build/sanitize
 FUZZ_BUILD ?= build/fuzz
 FUZZ_SECONDS ?= 60
+FUZZ_MAX_LEN ?= 65536
 
-.PHONY: all deps build demo check test test-sanitized fuzz bench format clean
+.PHONY: all deps build demo check check-layers test test-sanitized fuzz bench format clean
 
 all: build
 
@@ -13,7 +14,7 @@ deps:
 	@tools/install-deps
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKS7_WERROR=ON
 	cmake --build $(BUILD) -j$(JOBS)
 
 demo: build
@@ -23,19 +24,21 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 
 test-sanitized: deps
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKS7_SANITIZE=ON
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKS7_SANITIZE=ON -DKS7_WERROR=ON
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 	ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j$(JOBS)
 
 # The fuzz build is lean: no tests, and only the fuzz targets with the libraries they link. Each target
-# runs for FUZZ_SECONDS seconds.
+# runs for FUZZ_SECONDS seconds on inputs of up to FUZZ_MAX_LEN bytes, enough for the deep-nesting and
+# many-attribute seeds to grow past the readers' limits.
 FUZZ_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-FUZZ_FLAGS = -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+FUZZ_FLAGS = -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -timeout=10 -rss_limit_mb=2048 \
+	-print_final_stats=1
 
 fuzz: deps
-	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKS7_FUZZ=ON -DKS7_BUILD_TESTS=OFF \
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKS7_FUZZ=ON -DKS7_BUILD_TESTS=OFF -DKS7_WERROR=ON \
 		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target quarn_load_fuzzer project_load_fuzzer
 	rm -rf $(FUZZ_BUILD)/corpus/quarn $(FUZZ_BUILD)/corpus/project
@@ -53,8 +56,12 @@ bench: build
 	$(BUILD)/bin/generation_bench
 	$(BUILD)/bin/param_call_bench
 
+# Sources include downward through the layers only (the tests run it too).
+check-layers:
+	tools/check-layers
+
 # The fuzz run comes after both test runs, kept short: half a minute for each target.
-check: test test-sanitized
+check: check-layers test test-sanitized
 	$(MAKE) fuzz FUZZ_SECONDS=30
 
 format:

@@ -6,6 +6,7 @@
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Extension.h"
 #include "platform/win32/Module.h"
+#include "platform/win32/Path.h"
 
 #include <vector>
 
@@ -54,7 +55,7 @@ std::string GetModuleFilePath(HMODULE module) {
 
 std::string GetModuleDirectory(HMODULE module) {
     std::string path = GetModuleFilePath(module);
-    std::size_t separator = path.rfind('\\');
+    std::size_t separator = platform::LastPathSeparator(path);
     return separator == std::string::npos ? path : path.substr(0, separator);
 }
 

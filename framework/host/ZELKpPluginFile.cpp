@@ -18,8 +18,9 @@ bool CZELKpPluginFile::Load(const char* path, CString& error) {
 bool CZELKpPluginFile::LoadEntries(const char* path, CString& error, std::span<const Entry> entries) {
     const std::string expanded = ExpandPathMacros(path != nullptr ? path : "");
     TiXmlDocument document;
-    if (!LoadTinyXmlFile(document, expanded)) {
-        error = TinyXmlErrorText(document, expanded);
+    std::string loadError;
+    if (!LoadTinyXmlFile(document, expanded, loadError)) {
+        error = loadError;
         return false;
     }
     try {

@@ -2,6 +2,7 @@
 
 #include "framework/script/BitModule.h"
 #include "framework/script/ScriptFunctions.h"
+#include "framework/util/FileCopy.h"
 #include "platform/win32/Module.h"
 #include "platform/win32/Path.h"
 
@@ -161,7 +162,6 @@ void CZELKScriptEngine::Initialize() {
 }
 
 bool CZELKScriptEngine::RunScript(const CString& scriptPath, const CString& outputPath, CString& error) {
-    m_scriptPath = scriptPath;
     SetScriptOutputFile(platform::ToNativePath(outputPath.str()));
     if (m_state == nullptr) {
         error =
@@ -172,7 +172,14 @@ bool CZELKScriptEngine::RunScript(const CString& scriptPath, const CString& outp
     lua_State* L = m_state;
     int base = lua_gettop(L);
     std::string file = platform::ToNativePath(scriptPath.str());
-    int status = luaL_loadfile(L, file.c_str());
+    int status = 0;
+    if (IsNonRegularFile(scriptPath.str())) {
+        // Lua's own text for a file it cannot open; opening a named pipe would block.
+        lua_pushfstring(L, "cannot open %s: not a regular file", file.c_str());
+        status = LUA_ERRFILE;
+    } else {
+        status = luaL_loadfile(L, file.c_str());
+    }
     if (status == 0) {
         status = lua_pcall(L, 0, LUA_MULTRET, 0);
     }

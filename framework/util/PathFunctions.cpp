@@ -1,11 +1,21 @@
 #include "framework/util/PathFunctions.h"
 
-#include <boost/tokenizer.hpp>
+#include "platform/win32/Path.h"
 
+// A backslash that is the trail byte of a double-byte character separates nothing (platform/win32/Path.h),
+// so the text is cut at the separators the platform finds rather than at every backslash byte.
 PathComponents SplitPath(const std::string& path) {
-    using Separator = boost::char_separator<char>;
-    boost::tokenizer<Separator> tokens(path, Separator("\\", "", boost::drop_empty_tokens));
-    return PathComponents(tokens.begin(), tokens.end());
+    PathComponents components;
+    std::size_t begin = 0;
+    std::vector<std::size_t> separators = platform::PathSeparators(path);
+    separators.push_back(path.size());
+    for (std::size_t separator : separators) {
+        if (separator > begin) {
+            components.push_back(path.substr(begin, separator - begin));
+        }
+        begin = separator + 1;
+    }
+    return components;
 }
 
 std::string JoinPath(PathComponents::const_iterator first, PathComponents::const_iterator end) {
@@ -29,7 +39,7 @@ std::string GetParentPath(const std::string& path) {
 }
 
 std::string GetFileName(const std::string& path) {
-    std::size_t separator = path.rfind('\\');
+    std::size_t separator = platform::LastPathSeparator(path);
     return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 

@@ -1,13 +1,11 @@
 #include "framework/util/TVKXmlReader.h"
 
+#include "framework/util/XmlFileCheck.h"
 #include "platform/win32/MessageBox.h"
 #include "platform/win32/Path.h"
 
 #include <boost/property_tree/xml_parser.hpp>
 
-#include <filesystem>
-#include <fstream>
-#include <ios>
 #include <sstream>
 
 namespace {
@@ -27,31 +25,36 @@ CTVKXmlReader::~CTVKXmlReader() = default;
 
 bool CTVKXmlReader::Read(std::string& error) {
     namespace xml = boost::property_tree::xml_parser;
-    const std::string native = platform::ToNativePath(path);
-
     std::string text;
-    std::error_code ignored;
-    // A folder cannot be opened as a file on the plug-in's home system either.
-    std::ifstream stream;
-    if (!std::filesystem::is_directory(native, ignored)) {
-        stream.open(native);
-    }
-    if (!stream.is_open()) {
-        text = ErrorText(path, 0, "cannot open file");
-    } else {
-        try {
-            boost::property_tree::ptree parsed;
-            xml::read_xml(stream, parsed, xml::trim_whitespace | xml::no_comments);
-            tree.swap(parsed);
-            return true;
-        } catch (const xml::xml_parser_error& e) {
-            text = ErrorText(path, e.line(), e.message());
-        } catch (const std::ios_base::failure&) {
-            // The stream library reports a failing read by throwing where the parser expects a bad state.
-            text = ErrorText(path, 0, "read error");
+    XmlFault fault;
+    // Only a regular file opens: a folder cannot be opened as a file on the plug-in's home system either,
+    // and a named pipe would block.
+    switch (ReadXmlFileBytes(platform::ToNativePath(path), text, fault)) {
+    case XmlFileRead::Read:
+        if (!CheckXmlText(text, XmlCheckRules{}, fault)) {
+            error = ErrorText(path, static_cast<unsigned long>(fault.line), fault.message);
+        } else {
+            try {
+                std::istringstream stream(std::move(text));
+                boost::property_tree::ptree parsed;
+                xml::read_xml(stream, parsed, xml::trim_whitespace | xml::no_comments);
+                tree.swap(parsed);
+                return true;
+            } catch (const xml::xml_parser_error& e) {
+                error = ErrorText(path, e.line(), e.message());
+            }
         }
+        break;
+    case XmlFileRead::CannotOpen:
+        error = ErrorText(path, 0, "cannot open file");
+        break;
+    case XmlFileRead::ReadError:
+        error = ErrorText(path, 0, "read error");
+        break;
+    case XmlFileRead::TooLarge:
+        error = ErrorText(path, 0, fault.message);
+        break;
     }
-    error = text;
     MessageBoxA(nullptr, error.c_str(), nullptr, MB_ICONERROR);
     return false;
 }

@@ -1,26 +1,77 @@
 #include "framework/util/TinyXmlFile.h"
 
+#include "framework/util/XmlFileCheck.h"
 #include "platform/win32/Path.h"
 
-#include <cstdio>
-#include <memory>
-#include <sys/stat.h>
+namespace {
 
-bool LoadTinyXmlFile(TiXmlDocument& document, const std::string& windowsPath) {
-    std::string native = platform::ToNativePath(windowsPath);
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(native.c_str(), "rb"), &std::fclose);
-    struct stat status {};
-    if (file == nullptr || fstat(fileno(file.get()), &status) != 0 || S_ISDIR(status.st_mode)) {
+std::string ErrorText(const std::string& path, int line, int column, const std::string& message) {
+    return "XMLException Error at file \"" + path + "\", line " + std::to_string(line) + ", column " +
+           std::to_string(column) + "\n   Message: " + message;
+}
+
+// As TinyXML's own file loader does before parsing: CR LF and a lone CR become LF.
+std::string WithLineFeeds(const std::string& text) {
+    std::string normalized;
+    normalized.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            normalized += '\n';
+            if (i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+        } else {
+            normalized += text[i];
+        }
+    }
+    return normalized;
+}
+
+} // namespace
+
+bool LoadTinyXmlFile(TiXmlDocument& document, const std::string& windowsPath, std::string& error) {
+    std::string text;
+    XmlFault fault;
+    switch (ReadXmlFileBytes(platform::ToNativePath(windowsPath), text, fault)) {
+    case XmlFileRead::Read:
+        break;
+    case XmlFileRead::CannotOpen:
+    case XmlFileRead::ReadError:
         // The library's own state and text for a file it could not open.
         document.SetError(TiXmlBase::TIXML_ERROR_OPENING_FILE, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
+        error = TinyXmlErrorText(document, windowsPath);
+        return false;
+    case XmlFileRead::TooLarge:
+        document.SetError(TiXmlBase::TIXML_ERROR, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
+        error = ErrorText(windowsPath, fault.line, fault.column, fault.message);
         return false;
     }
-    return document.LoadFile(file.get());
+    if (text.empty()) {
+        // TinyXML's own answer for an empty file.
+        document.SetError(TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
+        error = TinyXmlErrorText(document, windowsPath);
+        return false;
+    }
+    if (!CheckXmlText(text, XmlCheckRules{.strictOutsideRoot = true}, fault)) {
+        document.SetError(TiXmlBase::TIXML_ERROR, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
+        error = ErrorText(windowsPath, fault.line, fault.column, fault.message);
+        return false;
+    }
+    document.Parse(WithLineFeeds(text).c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    if (document.Error()) {
+        error = TinyXmlErrorText(document, windowsPath);
+        return false;
+    }
+    return true;
+}
+
+bool LoadTinyXmlFile(TiXmlDocument& document, const std::string& windowsPath) {
+    std::string ignored;
+    return LoadTinyXmlFile(document, windowsPath, ignored);
 }
 
 std::string TinyXmlErrorText(const TiXmlDocument& document, const std::string& path) {
-    return "XMLException Error at file \"" + path + "\", line " + std::to_string(document.ErrorRow()) +
-           ", column " + std::to_string(document.ErrorCol()) + "\n   Message: " + document.ErrorDesc();
+    return ErrorText(path, document.ErrorRow(), document.ErrorCol(), document.ErrorDesc());
 }
 
 std::string TinyXmlElementText(const TiXmlElement* element) {

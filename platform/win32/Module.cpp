@@ -5,13 +5,18 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <elf.h>
+#include <fcntl.h>
 #include <link.h>
 #include <map>
 #include <set>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -34,6 +39,8 @@ ModuleRegistry& Registry() {
     return *registry;
 }
 
+thread_local DWORD t_lastError = 0;
+
 std::string ExecutablePath() {
     char buffer[PATH_MAX];
     ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
@@ -54,6 +61,65 @@ std::string NativeFileOf(HMODULE module) {
     char resolved[PATH_MAX];
     return realpath(info.dli_fname, resolved) != nullptr ? std::string(resolved)
                                                          : std::string(info.dli_fname);
+}
+
+// Whether the file is a shared library that this process can map: a regular file with an ELF header of
+// this machine's class, byte order and architecture, whose program headers and loadable segments all lie
+// within the file. ERROR_SUCCESS, or the code for LoadLibraryA with why set.
+DWORD CheckLibraryFile(const char* path, std::string& why) {
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return ERROR_MOD_NOT_FOUND;
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        why = "not a regular file";
+        return ERROR_ACCESS_DENIED;
+    }
+    const auto size = static_cast<std::uint64_t>(status.st_size);
+    auto readAt = [fd, size](void* into, std::uint64_t count, std::uint64_t offset) {
+        return offset <= size && count <= size - offset &&
+               ::pread(fd, into, count, static_cast<off_t>(offset)) == static_cast<ssize_t>(count);
+    };
+    ElfW(Ehdr) header{};
+    if (!readAt(&header, sizeof header, 0) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0) {
+        why = "not a shared library";
+        return ERROR_BAD_EXE_FORMAT;
+    }
+#if defined(__x86_64__)
+    constexpr unsigned kMachine = EM_X86_64;
+#elif defined(__aarch64__)
+    constexpr unsigned kMachine = EM_AARCH64;
+#elif defined(__i386__)
+    constexpr unsigned kMachine = EM_386;
+#else
+    const unsigned kMachine = header.e_machine;
+#endif
+    constexpr unsigned char kClass = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32;
+    constexpr unsigned char kData = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? ELFDATA2LSB : ELFDATA2MSB;
+    if (header.e_ident[EI_CLASS] != kClass || header.e_ident[EI_DATA] != kData || header.e_type != ET_DYN ||
+        header.e_machine != kMachine || header.e_phentsize != sizeof(ElfW(Phdr)) || header.e_phnum == 0) {
+        why = "not a shared library of this machine";
+        return ERROR_BAD_EXE_FORMAT;
+    }
+    std::vector<ElfW(Phdr)> programHeaders(header.e_phnum);
+    if (!readAt(programHeaders.data(), programHeaders.size() * sizeof(ElfW(Phdr)), header.e_phoff)) {
+        why = "the file ends before its program headers";
+        return ERROR_BAD_EXE_FORMAT;
+    }
+    for (const ElfW(Phdr) & segment : programHeaders) {
+        if ((segment.p_type == PT_LOAD || segment.p_type == PT_DYNAMIC) &&
+            (segment.p_offset > size || segment.p_filesz > size - segment.p_offset)) {
+            why = "the file ends inside a segment";
+            return ERROR_BAD_EXE_FORMAT;
+        }
+    }
+    return 0;
 }
 
 } // namespace
@@ -105,35 +171,48 @@ std::string LastLoadError() {
 
 } // namespace platform
 
+DWORD GetLastError() {
+    return t_lastError;
+}
+
+void SetLastError(DWORD error) {
+    t_lastError = error;
+}
+
 HMODULE LoadLibraryA(LPCSTR fileName) {
     ModuleRegistry& registry = Registry();
-    if (fileName == nullptr || fileName[0] == '\0') {
-        registry.lastLoadError = "no file name";
+    auto fail = [&registry](DWORD code, std::string text) -> HMODULE {
+        registry.lastLoadError = std::move(text);
+        SetLastError(code);
         return nullptr;
+    };
+    if (fileName == nullptr || fileName[0] == '\0') {
+        return fail(ERROR_MOD_NOT_FOUND, "no file name");
     }
     std::string native = platform::ToNativePath(fileName);
     char resolved[PATH_MAX];
     if (realpath(native.c_str(), resolved) == nullptr) {
-        registry.lastLoadError = native + ": " + std::strerror(errno);
-        return nullptr;
+        return fail(ERROR_MOD_NOT_FOUND, native + ": " + std::strerror(errno));
+    }
+    // Checked before the loader opens it: it would block on a pipe and map pages a truncated file lacks.
+    std::string why;
+    if (DWORD code = CheckLibraryFile(resolved, why); code != 0) {
+        return fail(code, native + ": " + why);
     }
     void* dl = dlopen(resolved, RTLD_NOW | RTLD_LOCAL);
     if (dl == nullptr) {
         const char* error = dlerror();
-        registry.lastLoadError = error != nullptr ? error : native;
-        return nullptr;
+        return fail(ERROR_MOD_NOT_FOUND, error != nullptr ? error : native);
     }
     link_map* map = nullptr;
     if (dlinfo(dl, RTLD_DI_LINKMAP, &map) != 0 || map == nullptr) {
         dlclose(dl);
-        registry.lastLoadError = native + ": no link map";
-        return nullptr;
+        return fail(ERROR_MOD_NOT_FOUND, native + ": no link map");
     }
     HMODULE module = platform::ModuleHandleOf(map->l_ld);
     if (registry.refusedAttach.erase(module) > 0) {
         dlclose(dl);
-        registry.lastLoadError = native + ": the library refused to attach";
-        return nullptr;
+        return fail(ERROR_DLL_INIT_FAILED, native + ": the library refused to attach");
     }
     LoadedLibrary& library = registry.loaded[module];
     library.dl = dl;

@@ -12,8 +12,20 @@ inline constexpr DWORD DLL_PROCESS_ATTACH = 1;
 inline constexpr DWORD DLL_THREAD_ATTACH = 2;
 inline constexpr DWORD DLL_THREAD_DETACH = 3;
 
-// The path is a Windows-form text; NULL when the file is missing, cannot be loaded or its entry routine
-// refused the attach.
+// The error codes that LoadLibraryA leaves for GetLastError.
+inline constexpr DWORD ERROR_ACCESS_DENIED = 5;      // a folder, a pipe, a device: no file to load
+inline constexpr DWORD ERROR_MOD_NOT_FOUND = 126;    // missing, or the loader could not resolve it
+inline constexpr DWORD ERROR_BAD_EXE_FORMAT = 193;   // not a complete shared library of this machine
+inline constexpr DWORD ERROR_DLL_INIT_FAILED = 1114; // its entry routine refused the attach
+
+// The calling thread's last error code; only the module loader sets it.
+DWORD GetLastError();
+void SetLastError(DWORD error);
+
+// The path is a Windows-form text; NULL with GetLastError's code when the file is missing, is not a
+// regular file, is not a complete shared library of this machine (the loader would map pages the file
+// does not have and the process would die of SIGBUS), cannot be loaded or its entry routine refused the
+// attach.
 HMODULE LoadLibraryA(LPCSTR fileName);
 BOOL FreeLibrary(HMODULE module);
 FARPROC GetProcAddress(HMODULE module, LPCSTR name);

@@ -52,8 +52,7 @@ ChipDescription::Chips::const_iterator ChipDescription::FindChip(const std::stri
 
 bool LoadChipFile(std::string& error, const std::string& path, ChipDescription& table) {
     TiXmlDocument document;
-    if (!LoadTinyXmlFile(document, path)) {
-        error = TinyXmlErrorText(document, path);
+    if (!LoadTinyXmlFile(document, path, error)) {
         return false;
     }
     try {

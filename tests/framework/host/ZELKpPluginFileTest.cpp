@@ -1,6 +1,7 @@
 #include "framework/host/ZELKpPluginFile.h"
 
 #include "framework/host/PluginModule.h"
+#include "support/HostileXml.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TempFolder.h"
 
@@ -161,6 +162,92 @@ TEST_F(PluginFileTest, SecondLoadKeepsTheFieldsTheSecondFileLacks) {
     EXPECT_EQ(Fields(file),
               "class=CPU DllFile=d1 QuarnFile=q2 CompilerDir= KernelPlugin=k2 ChipFile=c1 StyleSheet=");
     EXPECT_EQ(file.m_path, second);
+}
+
+// Every hostile file ends in a result within a second: a good one gives its DllFile, a bad one the reader's
+// text naming the cause, with no field changed.
+TEST_F(PluginFileTest, HostileFilesEndInAResultAndAMessageNamingTheCause) {
+    using testsupport::Nested;
+    using testsupport::Repeat;
+    using testsupport::Special;
+    const std::string deep = "elements nested deeper than 256 levels";
+    const std::string many = "more than 256 attributes on one element";
+    const std::string outside = "text outside the root element";
+    const std::string huge(512u * 1024u, 'v');
+    const std::string dll = "<DllFile>d</DllFile>";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        Special special;
+        bool ok;
+        int line;
+        int column;
+        std::string message; // on success the DllFile read
+    } cases[] = {
+        {"nested 40 000 levels", "<Plugin>\n" + Nested("a", 40000) + "</Plugin>", Special::None, false, 2,
+         766, deep},
+        {"opening tags only", Nested("a", 40000, false), Special::None, false, 1, 769, deep},
+        {"nested as deep as allowed",
+         "<Plugin>" + dll + Repeat("<a>", 255) + Repeat("</a>", 255) + "</Plugin>", Special::None, true, 0, 0,
+         "d"},
+        {"as many attributes as allowed", testsupport::WithAttributes("Plugin", 256) + dll + "</Plugin>",
+         Special::None, true, 0, 0, "d"},
+        {"80 000 attributes", "\n" + testsupport::WithAttributes("Plugin", 80000) + dll + "</Plugin>",
+         Special::None, false, 2, 1, many},
+        {"200 000 attributes", testsupport::WithAttributes("Plugin", 200000), Special::None, false, 1, 1,
+         many},
+        {"text before the root", "x<PluginFile class='CPU'>" + dll + "</PluginFile>", Special::None, false, 1,
+         1, outside},
+        {"a non-breaking space after a comment", "<!-- c -->\xC2\xA0", Special::None, false, 1, 11, outside},
+        {"stray bytes after a comment", "<!-- c -->\n\xFE\xFD", Special::None, false, 2, 1, outside},
+        {"text after the root", "<Plugin>" + dll + "</Plugin>\njunk", Special::None, false, 2, 1, outside},
+        {"cut off in the declaration", "<?xml version=\"1.0\"", Special::None, false, 1, 1,
+         "a declaration that is not closed"},
+        {"cut off in a comment", "<?xml version=\"1.0\"?>\n<!-- c", Special::None, false, 2, 1,
+         "a comment that is not closed"},
+        // TinyXML's own text, without a place.
+        {"cut off in an element", "<Plugin>\n<DllFile>d", Special::None, false, 0, 0,
+         "Error reading Element value."},
+        {"empty", "", Special::None, false, 0, 0, "Error document empty."},
+        {"only white space", " \r\n\t", Special::None, false, 0, 0, "Error document empty."},
+        {"only a declaration", "<?xml version=\"1.0\"?>\n", Special::None, true, 0, 0, ""},
+        {"binary", std::string("\x00\x01\x02\xFF", 4), Special::None, false, 1, 1, "a zero byte in the file"},
+        {"a huge entry", "<Plugin><DllFile>" + huge + "</DllFile></Plugin>", Special::None, true, 0, 0, huge},
+        {"a huge attribute", "<Plugin class='" + huge + "'>" + dll + "</Plugin>", Special::None, true, 0, 0,
+         "d"},
+        {"an entity bomb", testsupport::EntityBomb("Plugin", dll), Special::None, false, 13, 1, outside},
+        {"UTF-16 with its mark", testsupport::Utf16("<Plugin>" + dll + "</Plugin>"), Special::None, false, 1,
+         1, "a UTF-16 file, which is not read"},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF<Plugin>" + dll + "</Plugin>", Special::None, true, 0, 0, "d"},
+        {"CRLF line ends", "<Plugin>\r\n" + dll + "\r\n</Plugin>\r\n", Special::None, true, 0, 0, "d"},
+        {"CRLF, fault on line 3", "<Plugin>\r\n  " + dll + "\r\n  <QuarnFile>b</Quarn>\r\n</Plugin>\r\n",
+         Special::None, false, 3, 15, "Error reading end tag."},
+        {"a named pipe", "", Special::Pipe, false, 0, 0, "Failed to open file"},
+        {"a device", "", Special::Device, false, 0, 0, "Failed to open file"},
+        {"larger than 64 MiB", "", Special::Oversized, false, 0, 0, "the file is larger than 64 MiB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempFolder files;
+        const std::string path =
+            c.special == Special::None ? files.Write("plugin.xml", c.bytes) : SpecialFile(files, c.special);
+        CZELKpPluginFileCpu file;
+        const std::string before = Fields(file);
+        CString error;
+        bool ok;
+        {
+            testsupport::WithinASecond clock(c.what);
+            ok = file.Load(path.c_str(), error);
+        }
+        ASSERT_EQ(ok, c.ok) << error.str();
+        if (c.ok) {
+            EXPECT_EQ(file.m_dllFile, c.message);
+        } else {
+            EXPECT_EQ(error, "XMLException Error at file \"" + path + "\", line " + std::to_string(c.line) +
+                                 ", column " + std::to_string(c.column) + "\n   Message: " + c.message);
+            EXPECT_EQ(Fields(file), before);
+        }
+    }
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "framework/util/FileCopy.h"
 
 #include "platform/win32/Path.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -26,13 +26,6 @@ struct Times {
 // the functions get the Windows form of the same paths.
 class FileCopyTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "ks7-copy-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     std::string Native(const std::string& name) const { return (folder / name).string(); }
     std::string Windows(const std::string& name) const { return platform::ToWindowsPath(Native(name)); }
 
@@ -55,7 +48,8 @@ protected:
         return {status.st_atim.tv_sec, status.st_mtim.tv_sec};
     }
 
-    fs::path folder;
+    testsupport::TempFolder temp;
+    const fs::path& folder = temp.path;
 };
 
 TEST_F(FileCopyTest, CopiesOnlyWhenTheDestinationIsMissingOrOlder) {
@@ -152,6 +146,43 @@ TEST_F(FileCopyTest, StreamCopyOfAnUnreadableSourceFails) {
     error.clear();
     EXPECT_FALSE(CopyFileByStreams(Windows("a-folder"), Windows("dst2"), error));
     EXPECT_NE(error, "");
+}
+
+// A named pipe or a device on either side fails at once, as a file that cannot be opened, instead of
+// waiting for the other end of the pipe; nothing is written anywhere.
+TEST_F(FileCopyTest, NoRegularFileOnEitherSideFailsWithoutBlocking) {
+    Write("src", "text");
+    ASSERT_EQ(mkfifo(Native("pipe").c_str(), 0600), 0);
+    std::string expected;
+    {
+        std::ifstream failing;
+        failing.exceptions(std::ios::failbit);
+        try {
+            failing.open(Native("missing"));
+        } catch (const std::ios_base::failure& failure) {
+            expected = failure.what();
+        }
+    }
+    const struct {
+        const char* what;
+        std::string source;
+        std::string destination;
+    } cases[] = {
+        {"a pipe as the source", Windows("pipe"), Windows("dst")},
+        {"a pipe as the destination", Windows("src"), Windows("pipe")},
+        {"a device as the source", "Z:\\dev\\zero", Windows("dst")},
+        {"a folder as the destination", Windows("src"), platform::ToWindowsPath(folder.string())},
+    };
+    for (const auto& c : cases) {
+        std::string error = "untouched";
+        EXPECT_FALSE(CopyFileByStreams(c.source, c.destination, error)) << c.what;
+        EXPECT_EQ(error, expected) << c.what;
+        error = "untouched";
+        EXPECT_FALSE(CopyFileIfNewer(c.source, c.destination, error)) << c.what;
+        EXPECT_EQ(error, expected) << c.what;
+        EXPECT_FALSE(fs::exists(Native("dst"))) << c.what;
+    }
+    EXPECT_EQ(Read("src"), "text");
 }
 
 TEST_F(FileCopyTest, TimesGoFromTheSecondArgumentToTheFirst) {

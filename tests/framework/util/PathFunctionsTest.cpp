@@ -1,5 +1,7 @@
 #include "framework/util/PathFunctions.h"
 
+#include "platform/win32/CodePage.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,6 +99,45 @@ TEST(RemoveFileExtension, CutsBeforeTheLastDotUnlessItIsFirstOrLast) {
     for (const auto& c : cases) {
         EXPECT_EQ(RemoveFileExtension(c.input), c.expected) << c.input;
     }
+}
+
+// C:\ソフトウェア\表示\表.txt in code page 932: ソ (83 5C) and 表 (95 5C) end in the backslash's byte,
+// which separates nothing inside a double-byte character.
+TEST(PathFunctions, DoubleByteCharactersWithABackslashTrailStayWhole) {
+    const std::string software = platform::Utf8ToCp932("ソフトウェア");
+    const std::string display = platform::Utf8ToCp932("表示");
+    const std::string table = platform::Utf8ToCp932("表");
+    ASSERT_EQ(software.substr(0, 2), "\x83\\");
+    ASSERT_EQ(table, "\x95\\");
+    const std::string folder = "C:\\" + software + "\\" + display;
+    const std::string path = folder + "\\" + table + ".txt";
+
+    EXPECT_EQ(SplitPath(path), (PathComponents{"C:", software, display, table + ".txt"}));
+    EXPECT_EQ(SplitPath("\\" + table + "\\\\" + table + "\\"), (PathComponents{table, table}));
+    const PathComponents components = SplitPath(path);
+    EXPECT_EQ(JoinPath(components.cbegin(), components.cend()), path);
+
+    const struct {
+        std::string path;
+        std::string parent;
+        std::string name;
+        std::string extension;
+    } cases[] = {
+        {path, folder, table + ".txt", "txt"},
+        {folder, "C:\\" + software, display, ""},
+        {"C:\\" + software, "C:", software, ""},
+        {"\\" + table, "\\", table, ""},
+        {table, "", table, ""},
+        {folder + "\\", "C:\\" + software, "", ""},
+        {"C:\\" + table + ".d\\" + software, "C:\\" + table + ".d", software, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GetParentPath(c.path), c.parent) << c.path;
+        EXPECT_EQ(GetFileName(c.path), c.name) << c.path;
+        EXPECT_EQ(GetFileExtension(c.path), c.extension) << c.path;
+    }
+    EXPECT_EQ(RemoveFileExtension(table + ".txt"), table);
+    EXPECT_EQ(RemoveFileExtension(software), software);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuBase.h"
 #include "framework/host/PluginModuleFixture.h"
 #include "framework/host/ZELKpPluginFile.h"
+#include "support/HostileXml.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TempFolder.h"
 
@@ -8,12 +9,13 @@
 
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
 // Start of the plug-in object over the built library, with a description file in the host's
 // configuration folder that names a chip file beside it.
-class PluginStartTest : public testing_plugin::PluginModuleTest {
+class PluginStartTest : public testsupport::PluginModuleTest {
 protected:
     void SetUp() override {
         PluginModuleTest::SetUp();
@@ -105,6 +107,32 @@ TEST_F(PluginStartTest, UnreadableChipFileKeepsTheTableAndIsReportedOnTheConsole
     testing::internal::CaptureStdout();
     Start("5CSXFC6", "-");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+// A description file nested far too deep, or a named pipe in its place, neither overflows the stack nor
+// blocks the start: the start shows string 1008 with the reader's text, naming the cause, and goes on.
+TEST_F(PluginStartTest, HostileDescriptionFileIsShownAndTheStartGoesOn) {
+    ASSERT_EQ(mkfifo((folder.path / "cfg" / "pipe.xml").c_str(), 0600), 0);
+    folder.Write("cfg/deep.xml", "<Plugin>" + testsupport::Nested("a", 40000) + "</Plugin>");
+    const struct {
+        const char* file;
+        std::string reason;
+    } cases[] = {
+        {"deep.xml", "line 1, column 774\n   Message: elements nested deeper than 256 levels"},
+        {"pipe.xml", "line 0, column 0\n   Message: Failed to open file"},
+    };
+    for (const auto& c : cases) {
+        boxes.boxes.clear();
+        const std::string description = "$(KS7_CFG)\\" + std::string(c.file);
+        CKs7FerCpuBase* plugin = Start("5CSEBA6", "-", description.c_str());
+        ASSERT_NE(plugin, nullptr) << c.file;
+        ASSERT_EQ(boxes.boxes.size(), 1u) << c.file;
+        EXPECT_EQ(boxes.boxes[0].text, "Error: File " + description +
+                                           "\nMessage: XMLException Error at file \"" + config + "\\" +
+                                           c.file + "\", " + c.reason);
+        EXPECT_TRUE(plugin->m_chipTable.chips.empty()) << c.file;
+        ZELKpFinishPlugin();
+    }
 }
 
 } // namespace
