@@ -166,16 +166,17 @@ bool CKs7FerCpuBase::LoadChipMarkup() {
     return m_document->LoadMarkup(path.c_str());
 }
 
-void CKs7FerCpuBase::ReadChipIdentity(const char* projectPath, std::string* vendor, std::string* chip,
+bool CKs7FerCpuBase::ReadChipIdentity(const char* projectPath, std::string* vendor, std::string* chip,
                                       std::string* target) {
     CTVKXmlReader reader(projectPath);
     std::string error;
     if (!reader.Read(error)) {
-        return;
+        return false;
     }
     *vendor = reader.tree.get("Ks7Project.CPU.chip.<xmlattr>.vendor", std::string());
     *chip = reader.tree.get("Ks7Project.CPU.chip.<xmlattr>.name", std::string());
     *target = reader.tree.get("Ks7Project.CPU.chip.<xmlattr>.target", std::string());
+    return true;
 }
 
 // The project entry points return 0 whatever the markup or the project file held: the host learns of a
@@ -212,13 +213,14 @@ int CKs7FerCpuBase::OpenProject(const char* projectPath) {
         if (m_document != nullptr) {
             m_document->Clear();
         }
-        if (projectPath != nullptr) {
-            ReadChipIdentity(projectPath, &m_vendor, &m_chip, &m_target);
-        }
+        // A file that cannot be read has been reported once; reading it again for the project would only
+        // show the same message a second time.
+        const bool readable =
+            projectPath != nullptr && ReadChipIdentity(projectPath, &m_vendor, &m_chip, &m_target);
         RenewDisplayName();
         if (m_document != nullptr) {
             LoadChipMarkup();
-            if (projectPath != nullptr) {
+            if (readable) {
                 m_document->LoadProject(projectPath);
             }
         }
