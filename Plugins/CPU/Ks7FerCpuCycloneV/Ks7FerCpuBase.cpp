@@ -9,6 +9,7 @@
 #include "framework/host/ZELKpStaticModuleResource.h"
 #include "framework/util/PathFunctions.h"
 #include "framework/util/TVKXmlReader.h"
+#include "platform/mfc/Exception.h"
 #include "platform/mfc/Extension.h"
 #include "platform/win32/CodePage.h"
 #include "platform/win32/Image.h"
@@ -189,6 +190,14 @@ Result CKs7FerCpuBase::Guarded(const char* entry, Result failure, Operation oper
         return operation();
     } catch (const std::exception& error) {
         std::printf("%s: %s\n", entry, error.what());
+        std::fflush(stdout);
+        return failure;
+    } catch (CException* error) {
+        // MFC's exceptions are thrown on the heap; whoever catches one deletes it.
+        char text[512] = "";
+        error->GetErrorMessage(text, sizeof text);
+        error->Delete();
+        std::printf("%s: %s\n", entry, text);
         std::fflush(stdout);
         return failure;
     }
