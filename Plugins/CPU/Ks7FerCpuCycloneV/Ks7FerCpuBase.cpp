@@ -200,6 +200,10 @@ Result CKs7FerCpuBase::Guarded(const char* entry, Result failure, Operation oper
         std::printf("%s: %s\n", entry, text);
         std::fflush(stdout);
         return failure;
+    } catch (...) {
+        std::printf("%s: unknown exception\n", entry);
+        std::fflush(stdout);
+        return failure;
     }
 }
 

@@ -44,6 +44,7 @@ TEST_F(HostChipTest, WithoutADocumentTheEntriesAnswerTheirFailure) {
     EXPECT_EQ(plugin->OpenProject("Z:\\nowhere.7cf"), 0);
     EXPECT_EQ(plugin->SaveFile("Z:\\nowhere.7cf"), 0);
     EXPECT_EQ(plugin->GenerateOutput("Z:\\out"), 0);
+    EXPECT_FALSE(plugin->AuxCheck(1));
     EXPECT_EQ(plugin->AuxCommand(0), 0);
     EXPECT_FALSE(plugin->Validate());
     EXPECT_FALSE(plugin->AuxCheck(0));
@@ -60,6 +61,7 @@ public:
     bool LoadMarkup(const char*) override { throw std::runtime_error("no markup here"); }
     bool Validate(ZELKP_LOG_CALLBACK) override { throw new CInvalidArgException; }
     int GenerateOutput(const char*, ZELKP_LOG_CALLBACK) override { throw std::bad_alloc(); }
+    bool AuxCheck(UINT, ZELKP_LOG_CALLBACK) override { throw 42; }
 };
 
 // Nothing thrown below the plug-in object leaves through the host's entries: each answers its failure,
@@ -75,11 +77,13 @@ TEST_F(HostChipTest, ExceptionsEndTheEntryWithItsFailureAnswer) {
     EXPECT_EQ(plugin->SaveFile("Z:\\p.7cf"), 0);
     EXPECT_FALSE(plugin->Validate());
     EXPECT_EQ(plugin->GenerateOutput("Z:\\out"), 0);
+    EXPECT_FALSE(plugin->AuxCheck(1));
     const std::string console = ::testing::internal::GetCapturedStdout();
     EXPECT_NE(console.find("InitProject: "), std::string::npos) << console;
     EXPECT_NE(console.find("SaveFile: "), std::string::npos) << console;
     EXPECT_NE(console.find("Validate: "), std::string::npos) << console;
     EXPECT_NE(console.find("GenerateOutput: "), std::string::npos) << console;
+    EXPECT_NE(console.find("AuxCheck: unknown exception"), std::string::npos) << console;
 }
 
 } // namespace
