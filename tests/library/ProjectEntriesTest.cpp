@@ -211,16 +211,21 @@ TEST_F(ProjectEntriesTest, TheSampleProjectOpenedAndSavedIntoTheSampleHostFile) 
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
-// A file that cannot be read: the reader's box (once for the identity, once for the project), and the
-// identity of the start stays.
+// A file that cannot be read: the reader's box, once, and the identity of the start stays.
 TEST_F(ProjectEntriesTest, OpenProjectOfAnUnreadableFileKeepsTheIdentity) {
     Start();
-    std::string project = Write("broken.7cf", "<Ks7Project><CPU>");
-    EXPECT_EQ(api().OpenProject(project.c_str()), 0);
-    EXPECT_FALSE(boxes.boxes.empty());
-    for (const auto& box : boxes.boxes) {
-        EXPECT_NE(box.text.find("XMLException Error at file "), std::string::npos) << box.text;
+    for (const char* bytes : {"<Ks7Project><CPU>", "<Ks7Project version=></Ks7Project>"}) {
+        SCOPED_TRACE(bytes);
+        std::string project = Write("broken.7cf", bytes);
+        EXPECT_EQ(api().OpenProject(project.c_str()), 0);
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(boxes.boxes[0].text.rfind("XMLException Error at file ", 0), 0u) << boxes.boxes[0].text;
+        EXPECT_NE(boxes.boxes[0].text.find(project), std::string::npos) << boxes.boxes[0].text;
+        boxes.boxes.clear();
     }
+    std::string missing = folder.WindowsPath("missing.7cf");
+    EXPECT_EQ(api().OpenProject(missing.c_str()), 0);
+    EXPECT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(DisplayName(), "5CSEBA6(CV-SoC-DevKit)");
     boxes.boxes.clear();
     ptree cpu = SaveAndRead();

@@ -9,6 +9,7 @@
 #include "framework/host/ZELKpStaticModuleResource.h"
 #include "framework/util/PathFunctions.h"
 #include "framework/util/TVKXmlReader.h"
+#include "platform/mfc/Exception.h"
 #include "platform/mfc/Extension.h"
 #include "platform/win32/Image.h"
 #include "platform/win32/MessageBox.h"
@@ -162,16 +163,17 @@ bool CKs7FerCpuBase::LoadChipMarkup() {
     return m_document->LoadMarkup(path.c_str());
 }
 
-void CKs7FerCpuBase::ReadChipIdentity(const char* projectPath, std::string* vendor, std::string* chip,
+bool CKs7FerCpuBase::ReadChipIdentity(const char* projectPath, std::string* vendor, std::string* chip,
                                       std::string* target) {
     CTVKXmlReader reader(projectPath);
     std::string error;
     if (!reader.Read(error)) {
-        return;
+        return false;
     }
     *vendor = reader.tree.get("Ks7Project.CPU.chip.<xmlattr>.vendor", std::string());
     *chip = reader.tree.get("Ks7Project.CPU.chip.<xmlattr>.name", std::string());
     *target = reader.tree.get("Ks7Project.CPU.chip.<xmlattr>.target", std::string());
+    return true;
 }
 
 // The project entry points return 0 whatever the markup or the project file held: the host learns of a
@@ -184,6 +186,18 @@ Result CKs7FerCpuBase::Guarded(const char* entry, Result failure, Operation oper
         return operation();
     } catch (const std::exception& error) {
         std::printf("%s: %s\n", entry, error.what());
+        std::fflush(stdout);
+        return failure;
+    } catch (CException* error) {
+        // MFC's exceptions are thrown on the heap; whoever catches one deletes it.
+        char text[512] = "";
+        error->GetErrorMessage(text, sizeof text);
+        error->Delete();
+        std::printf("%s: %s\n", entry, text);
+        std::fflush(stdout);
+        return failure;
+    } catch (...) {
+        std::printf("%s: unknown exception\n", entry);
         std::fflush(stdout);
         return failure;
     }
@@ -208,13 +222,14 @@ int CKs7FerCpuBase::OpenProject(const char* projectPath) {
         if (m_document != nullptr) {
             m_document->Clear();
         }
-        if (projectPath != nullptr) {
-            ReadChipIdentity(projectPath, &m_vendor, &m_chip, &m_target);
-        }
+        // A file that cannot be read has been reported once; reading it again for the project would only
+        // show the same message a second time.
+        const bool readable =
+            projectPath != nullptr && ReadChipIdentity(projectPath, &m_vendor, &m_chip, &m_target);
         RenewDisplayName();
         if (m_document != nullptr) {
             LoadChipMarkup();
-            if (projectPath != nullptr) {
+            if (readable) {
                 m_document->LoadProject(projectPath);
             }
         }

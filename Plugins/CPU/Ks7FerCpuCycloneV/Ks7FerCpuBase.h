@@ -52,8 +52,8 @@ public:
     // document. False, with nothing loaded, when the table does not list the chip.
     virtual bool LoadChipMarkup();
     // The chip identity that the project file's CPU section names; each text is empty when the file lacks
-    // it. A file that cannot be read has been reported and leaves the three texts as they were.
-    virtual void ReadChipIdentity(const char* projectPath, std::string* vendor, std::string* chip,
+    // it. False when the file cannot be read: that has been reported, and the three texts are as they were.
+    virtual bool ReadChipIdentity(const char* projectPath, std::string* vendor, std::string* chip,
                                   std::string* target);
 
     // The core of the chip's table when the table lists the chip, else "".

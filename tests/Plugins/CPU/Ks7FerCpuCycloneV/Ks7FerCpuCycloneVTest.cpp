@@ -4,9 +4,12 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/CycloneVDocument.h"
 
 #include "HostChipFixture.h"
+#include "platform/mfc/Exception.h"
 #include "support/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -41,11 +44,46 @@ TEST_F(HostChipTest, WithoutADocumentTheEntriesAnswerTheirFailure) {
     EXPECT_EQ(plugin->OpenProject("Z:\\nowhere.7cf"), 0);
     EXPECT_EQ(plugin->SaveFile("Z:\\nowhere.7cf"), 0);
     EXPECT_EQ(plugin->GenerateOutput("Z:\\out"), 0);
+    EXPECT_FALSE(plugin->AuxCheck(1));
     EXPECT_EQ(plugin->AuxCommand(0), 0);
     EXPECT_FALSE(plugin->Validate());
     EXPECT_FALSE(plugin->AuxCheck(0));
     EXPECT_NE(plugin->CreateDocument(), nullptr);
     EXPECT_EQ(plugin->SaveFile("Z:\\nowhere.txt"), 0);
+}
+
+// A document whose operations throw, as library code under it might.
+class ThrowingDocument : public CCycloneVDocument {
+public:
+    ThrowingDocument() { CreateData(); }
+    bool LoadProject(const char*) override { throw std::runtime_error("no project here"); }
+    bool SaveFile(const char*) override { throw new CNotSupportedException; }
+    bool LoadMarkup(const char*) override { throw std::runtime_error("no markup here"); }
+    bool Validate(ZELKP_LOG_CALLBACK) override { throw new CInvalidArgException; }
+    int GenerateOutput(const char*, ZELKP_LOG_CALLBACK) override { throw std::bad_alloc(); }
+    bool AuxCheck(UINT, ZELKP_LOG_CALLBACK) override { throw 42; }
+};
+
+// Nothing thrown below the plug-in object leaves through the host's entries: each answers its failure,
+// and the console says which entry ended so. An MFC exception is deleted (the sanitized run would report
+// it otherwise).
+TEST_F(HostChipTest, ExceptionsEndTheEntryWithItsFailureAnswer) {
+    SetHostChip("5CSEBA6");
+    delete plugin->m_document;
+    plugin->m_document = new ThrowingDocument;
+    testsupport::MessageBoxRecorder boxes;
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(plugin->InitProject("Z:\\p.7cf"), 0);
+    EXPECT_EQ(plugin->SaveFile("Z:\\p.7cf"), 0);
+    EXPECT_FALSE(plugin->Validate());
+    EXPECT_EQ(plugin->GenerateOutput("Z:\\out"), 0);
+    EXPECT_FALSE(plugin->AuxCheck(1));
+    const std::string console = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(console.find("InitProject: "), std::string::npos) << console;
+    EXPECT_NE(console.find("SaveFile: "), std::string::npos) << console;
+    EXPECT_NE(console.find("Validate: "), std::string::npos) << console;
+    EXPECT_NE(console.find("GenerateOutput: "), std::string::npos) << console;
+    EXPECT_NE(console.find("AuxCheck: unknown exception"), std::string::npos) << console;
 }
 
 } // namespace
