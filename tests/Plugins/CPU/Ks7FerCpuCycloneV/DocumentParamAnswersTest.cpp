@@ -58,7 +58,7 @@ struct AskerBuffer {
 
 // The plug-in started in the sample installation with the host's frame as its window, the sample project
 // opened. The host answers nothing unless a test gives it answers.
-class DocumentParamTest : public testing_plugin::PluginModuleTest {
+class DocumentParamTest : public testsupport::PluginModuleTest {
 protected:
     void SetUp() override {
         PluginModuleTest::SetUp();

@@ -46,7 +46,7 @@ inline std::ostream& operator<<(std::ostream& out, const LogLine& line) {
     return out << line.level << " " << platform::Cp932ToUtf8(line.text);
 }
 
-class GenerationTest : public testing_plugin::PluginModuleTest {
+class GenerationTest : public testsupport::PluginModuleTest {
 protected:
     void SetUp() override {
         namespace fs = std::filesystem;

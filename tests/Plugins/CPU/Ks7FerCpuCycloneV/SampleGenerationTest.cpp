@@ -256,7 +256,7 @@ std::string Text(const fs::path& file) {
 
 // The sample installation as the build stages it, with the sample project's answers in place of the
 // document of the started plug-in object.
-class SampleGenerationTest : public testing_plugin::PluginModuleTest {
+class SampleGenerationTest : public testsupport::PluginModuleTest {
 protected:
     void SetUp() override {
         Attach(platform::ToWindowsPath((kStaged / "root" / "plugins" / "Ks7FerCpuCycloneV.so").string()));
