@@ -2,6 +2,7 @@
 // tests whose entries tell what they were given and send one of each record, and over the real plug-in.
 #include "platform/win32/CodePage.h"
 #include "platform/win32/Path.h"
+#include "support/LibraryFile.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -351,8 +352,14 @@ TEST_F(Ks7Host, RefusesABadCommandLineBeforeThePluginStarts) {
 
 TEST_F(Ks7Host, APluginThatCannotBeLoadedOrStartedEndsWithCodeOne) {
     folder.Write("text.so", "this is not a library\n");
-    for (const std::string& library :
-         {(folder.path / "text.so").string(), (folder.path / "missing.so").string()}) {
+    // A copy of the plug-in cut in the middle of what the loader maps, as a copy that did not finish
+    // leaves it.
+    const std::string plugin = ReadFile(KS7_PLUGIN_FILE);
+    const std::size_t loadable = testsupport::LoadableSegmentsEnd(plugin);
+    ASSERT_GT(loadable, 0u);
+    folder.Write("truncated.so", plugin.substr(0, loadable / 2));
+    for (const std::string& library : {(folder.path / "text.so").string(), (folder.path / "missing.so").string(),
+                                       (folder.path / "truncated.so").string()}) {
         Ran ran = Run({"--plugin", library, "--json", "info"});
         EXPECT_EQ(ran.code, 1) << library;
         EXPECT_NE(ran.err.find("cannot load the plug-in"), std::string::npos) << ran.err;

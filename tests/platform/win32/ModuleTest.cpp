@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/LibraryFile.h"
 #include "support/TempFolder.h"
 
 #include <algorithm>
@@ -38,15 +39,8 @@ TEST(Modules, FileThatIsNoCompleteLibraryGivesNullAndAnErrorCode) {
     ASSERT_GT(library.size(), sizeof(ElfW(Ehdr)));
     ElfW(Ehdr) header{};
     std::memcpy(&header, library.data(), sizeof header);
-    // The end of the last loadable segment: cutting the file anywhere before it leaves pages unbacked.
-    std::size_t segmentsEnd = 0;
-    for (unsigned i = 0; i < header.e_phnum; ++i) {
-        ElfW(Phdr) segment{};
-        std::memcpy(&segment, library.data() + header.e_phoff + i * sizeof segment, sizeof segment);
-        if (segment.p_type == PT_LOAD) {
-            segmentsEnd = std::max<std::size_t>(segmentsEnd, segment.p_offset + segment.p_filesz);
-        }
-    }
+    const std::size_t segmentsEnd = testsupport::LoadableSegmentsEnd(library);
+    ASSERT_GT(segmentsEnd, 0u);
     auto patched = [&library](std::size_t offset, char byte) {
         std::string copy = library;
         copy[offset] = byte;
