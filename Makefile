@@ -55,6 +55,7 @@ bench: build
 	cmake --build $(BUILD) -j$(JOBS) --target ks7_bench
 	$(BUILD)/bin/generation_bench
 	$(BUILD)/bin/param_call_bench
+	$(BUILD)/bin/project_open_bench
 
 # Sources include downward through the layers only (the tests run it too).
 check-layers:
