@@ -57,6 +57,11 @@ bool FitsNameAndIndex(lua_State* L) {
 // the low 32 bits as an int; a value that is not finite reads as 0.
 int IndexArgument(lua_State* L, int argument) {
     double value = lua_tonumber(L, argument);
+    // Every index a script really passes fits an int: its integer part is the answer, without the
+    // wrap-around below (which gives the same result there).
+    if (value > -2147483649.0 && value < 2147483648.0) {
+        return static_cast<int>(value);
+    }
     if (!std::isfinite(value)) {
         return 0;
     }
