@@ -29,8 +29,8 @@ std::vector<Tool>::iterator FindTool(ToolTipState& state, const TTTOOLINFOA& inf
 }
 
 std::string ToolText(const TTTOOLINFOA& info) {
-    // LPSTR_TEXTCALLBACK ((LPSTR)-1) leaves the text to the owner; no text is kept then.
-    if (info.lpszText == nullptr || info.lpszText == reinterpret_cast<LPSTR>(-1)) {
+    // LPSTR_TEXTCALLBACKA leaves the text to the owner; no text is kept then.
+    if (info.lpszText == nullptr || info.lpszText == LPSTR_TEXTCALLBACKA) {
         return {};
     }
     return info.lpszText;

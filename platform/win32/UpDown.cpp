@@ -106,14 +106,6 @@ std::optional<long long> Parse(const std::string& text, int base) {
     return negative ? -value : value;
 }
 
-std::string BuddyText(HWND buddy) {
-    int length = GetWindowTextLengthA(buddy);
-    std::string text(static_cast<std::size_t>(std::max(length, 0)) + 1, '\0');
-    int copied = GetWindowTextA(buddy, text.data(), static_cast<int>(text.size()));
-    text.resize(static_cast<std::size_t>(std::max(copied, 0)));
-    return text;
-}
-
 bool SetsBuddy(HWND window, const UpDownState& state) {
     return (StyleOf(window) & UDS_SETBUDDYINT) != 0 && IsWindow(state.buddy);
 }
@@ -123,7 +115,7 @@ bool ReadBuddy(HWND window, UpDownState& state) {
     if (!SetsBuddy(window, state)) {
         return false;
     }
-    std::optional<long long> value = Parse(BuddyText(state.buddy), state.base);
+    std::optional<long long> value = Parse(platform::WindowText(state.buddy), state.base);
     if (!value || *value < Low(state) || *value > High(state)) {
         return false;
     }
@@ -135,7 +127,7 @@ bool ReadBuddy(HWND window, UpDownState& state) {
 void ShowInBuddy(HWND window, const UpDownState& state, bool always) {
     if (SetsBuddy(window, state)) {
         std::string text = Format(window, state);
-        if (always || BuddyText(state.buddy) != text) {
+        if (always || platform::WindowText(state.buddy) != text) {
             SetWindowTextA(state.buddy, text.c_str());
         }
     }

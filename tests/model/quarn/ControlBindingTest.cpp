@@ -92,11 +92,7 @@ protected:
         return std::unique_ptr<Element>(static_cast<Element*>(e.release()));
     }
 
-    static std::string Text(const CWnd& wnd) {
-        CString text;
-        wnd.GetWindowText(text);
-        return text.GetString();
-    }
+    static std::string Text(const CWnd& wnd) { return platform::WindowText(wnd.m_hWnd); }
 
     Page page;
     testsupport::MessageLog log;

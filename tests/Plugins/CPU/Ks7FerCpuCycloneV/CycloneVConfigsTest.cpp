@@ -23,7 +23,7 @@ std::string CoreFields(const CPU::Ferro::CZELKCpuCortexA& core) {
     return core.markupName + " intNo=" + std::to_string(core.intNoMin) + ".." +
            std::to_string(core.intNoMax) + "/" + std::to_string(core.intNoStep) +
            " imask=" + std::to_string(core.imaskMin) + ".." + std::to_string(core.imaskMax) + "/" +
-           std::to_string(core.imaskStep) + " sleep=" + testsupport::Flag(core.sleep) +
+           std::to_string(core.imaskStep) + " sleep=" + std::string(core.sleep ? "true" : "false") +
            " exceptions=" + std::to_string(core.exceptions.size());
 }
 

@@ -229,7 +229,7 @@ TEST_F(DocumentDataTest, UnusableProjectFilesAnswerFalse) {
 
 // An export over a started plug-in object, whose description file names the style sheet and whose start
 // gave the language.
-class ExportTest : public testing_plugin::PluginModuleTest {
+class ExportTest : public testsupport::PluginModuleTest {
 protected:
     void SetUp() override {
         PluginModuleTest::SetUp();
