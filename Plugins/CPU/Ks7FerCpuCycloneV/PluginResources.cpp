@@ -1,7 +1,13 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/PluginResources.h"
 
 #include "Plugins/CPU/Ks7FerCpuCycloneV/ResourceIds.h"
+#include "platform/win32/Button.h"
+#include "platform/win32/ComboBox.h"
+#include "platform/win32/Dialog.h"
+#include "platform/win32/Edit.h"
 #include "platform/win32/Image.h"
+#include "platform/win32/Static.h"
+#include "platform/win32/UpDown.h"
 
 #include <iterator>
 
@@ -72,6 +78,112 @@ const platform::ImageResource kImages[] = {
     {IDB_PLUGIN, IMAGE_BITMAP, 16, 16, kChipPixels, kBitmapColors, std::size(kBitmapColors)},
 };
 
+// The pages' dialog templates: child forms in dialog units, font "MS UI Gothic" 9 pt.
+constexpr DWORD kFormStyle = DS_CONTROL | DS_SETFONT | WS_CHILD;
+constexpr DWORD kLabel = SS_LEFT | WS_VISIBLE;
+constexpr DWORD kPageLabel = SS_LEFT | WS_GROUP | WS_VISIBLE;
+constexpr DWORD kHiddenLabel = SS_LEFT | WS_GROUP;
+constexpr DWORD kGroupBox = BS_GROUPBOX | WS_VISIBLE;
+constexpr DWORD kCheckBox = BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE;
+constexpr DWORD kTextEdit = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE;
+// An edit for numbers with its up-down control, which sets the edit's number.
+constexpr DWORD kNumberEdit = ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
+constexpr DWORD kSpin =
+    UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS | UDS_HOTTRACK;
+constexpr DWORD kDropDownList = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE;
+
+const platform::DialogControl kUartViewControls[] = {
+    {"Button", IDC_UART_GROUP, "UART", 7, 7, 404, 256, kGroupBox},
+    {"Button", IDC_UART_USE, "使用する", 16, 23, 70, 10, kCheckBox},
+    {"Static", -1, "デバイスID", 25, 42, 61, 8, kLabel},
+    {"Edit", IDC_UART_DEVICE_ID, nullptr, 93, 39, 74, 14, kTextEdit},
+    {"Static", -1, "割込みレベル", 25, 63, 61, 8, kLabel},
+    {"Edit", IDC_UART_LEVEL, nullptr, 93, 61, 74, 14, kNumberEdit | WS_VISIBLE},
+    {UPDOWN_CLASSA, IDC_UART_LEVEL_SPIN, nullptr, 167, 59, 10, 14, kSpin | WS_VISIBLE},
+    {"Static", -1, "送信バッファサイズ", 25, 87, 61, 8, kLabel},
+    {"Edit", IDC_UART_TX_BUFFER, nullptr, 93, 83, 74, 14, kNumberEdit | WS_VISIBLE},
+    {UPDOWN_CLASSA, IDC_UART_TX_BUFFER_SPIN, nullptr, 167, 81, 10, 14, kSpin | WS_VISIBLE},
+    {"Static", -1, "受信バッファサイズ", 25, 110, 61, 8, kLabel},
+    {"Edit", IDC_UART_RX_BUFFER, nullptr, 93, 106, 74, 14, kNumberEdit | WS_VISIBLE},
+    {UPDOWN_CLASSA, IDC_UART_RX_BUFFER_SPIN, nullptr, 167, 104, 10, 14, kSpin | WS_VISIBLE},
+    {"Static", -1, "XOFF送信レベル", 25, 133, 61, 8, kLabel},
+    {"Edit", IDC_UART_XOFF, nullptr, 93, 129, 74, 14, kNumberEdit | WS_VISIBLE},
+    {UPDOWN_CLASSA, IDC_UART_XOFF_SPIN, nullptr, 167, 127, 10, 14, kSpin | WS_VISIBLE},
+    {"Static", -1, "XON送信レベル", 25, 157, 61, 8, kLabel},
+    {"Edit", IDC_UART_XON, nullptr, 93, 153, 74, 14, kNumberEdit | WS_VISIBLE},
+    {UPDOWN_CLASSA, IDC_UART_XON_SPIN, nullptr, 167, 151, 10, 14, kSpin | WS_VISIBLE},
+    {"Button", -1, nullptr, 189, 39, 170, 77, kGroupBox},
+    {"Button", IDC_UART_FIFO, "FIFO制御", 195, 39, 59, 10, kCheckBox},
+    {"Static", -1, "受信FIFO通知レベル", 195, 63, 77, 8, kLabel},
+    {"ComboBox", IDC_UART_RX_TRIGGER, nullptr, 281, 61, 71, 72, kDropDownList},
+    {"Static", -1, "送信FIFO通知レベル", 195, 86, 77, 8, kLabel},
+    {"ComboBox", IDC_UART_TX_TRIGGER, nullptr, 281, 83, 71, 72, kDropDownList},
+    {"Static", -1, "UARTモジュールクロック", 189, 132, 83, 8, kLabel},
+    {"Edit", IDC_UART_CLOCK, nullptr, 281, 129, 71, 14, kNumberEdit | WS_VISIBLE},
+    {UPDOWN_CLASSA, IDC_UART_CLOCK_SPIN, nullptr, 352, 129, 10, 14, kSpin | WS_VISIBLE},
+    {"Static", -1, "(Hz)", 359, 136, 13, 8, kLabel},
+};
+
+// The task priorities and stack sizes are not shown: the kernel plug-in's tasks fill them.
+const platform::DialogControl kEtherViewControls[] = {
+    {"Static", -1, "割込み番号", 17, 32, 61, 8, kPageLabel},
+    {"Edit", IDC_ETHER_INT_NO, nullptr, 84, 29, 96, 14, kNumberEdit | ES_READONLY | WS_VISIBLE},
+    {UPDOWN_CLASSA, IDC_ETHER_INT_NO_SPIN, nullptr, 179, 29, 10, 14, kSpin | WS_DISABLED | WS_VISIBLE},
+    {"Static", -1, "割込みレベル", 17, 48, 61, 8, kPageLabel},
+    {"Edit", IDC_ETHER_LEVEL, nullptr, 84, 47, 96, 14, kNumberEdit | WS_VISIBLE},
+    {UPDOWN_CLASSA, IDC_ETHER_LEVEL_SPIN, nullptr, 179, 46, 10, 14, kSpin | WS_VISIBLE},
+    {"Static", -1, "PHYアドレス", 17, 66, 61, 8, kPageLabel},
+    {"Edit", IDC_ETHER_PHY_ID, nullptr, 84, 64, 96, 14, kNumberEdit | WS_VISIBLE},
+    {UPDOWN_CLASSA, IDC_ETHER_PHY_ID_SPIN, nullptr, 179, 63, 10, 14, kSpin | WS_VISIBLE},
+    {"Static", -1, "PHYモード", 17, 103, 61, 8, kPageLabel},
+    {"Static", -1, "TX Buffer数", 17, 174, 61, 8, kPageLabel},
+    {"Edit", IDC_ETHER_TX_BUFFER, nullptr, 84, 171, 96, 14, kNumberEdit | WS_VISIBLE},
+    {UPDOWN_CLASSA, IDC_ETHER_TX_BUFFER_SPIN, nullptr, 177, 167, 10, 14, kSpin | WS_VISIBLE},
+    {"Static", -1, "RX Buffer数", 17, 194, 61, 8, kPageLabel},
+    {"Edit", IDC_ETHER_RX_BUFFER, nullptr, 84, 191, 96, 14, kNumberEdit | WS_VISIBLE},
+    {UPDOWN_CLASSA, IDC_ETHER_RX_BUFFER_SPIN, nullptr, 177, 187, 10, 14, kSpin | WS_VISIBLE},
+    {"Static", -1, "BUFFER サイズ", 17, 214, 61, 8, kPageLabel},
+    {"Edit", IDC_ETHER_BUFFER_SIZE, nullptr, 84, 211, 96, 14, kNumberEdit | WS_VISIBLE},
+    {UPDOWN_CLASSA, IDC_ETHER_BUFFER_SIZE_SPIN, nullptr, 177, 207, 10, 14, kSpin | WS_VISIBLE},
+    {"Static", -1, "CTLタスク優先度", 17, 232, 61, 8, kHiddenLabel},
+    {"Static", -1, "SNDタスク優先度", 17, 250, 61, 8, kHiddenLabel},
+    {"Static", -1, "RCVタスク優先度", 17, 268, 61, 8, kHiddenLabel},
+    {"Edit", IDC_ETHER_CTL_TASK_PRI, nullptr, 84, 229, 96, 14, kNumberEdit},
+    {UPDOWN_CLASSA, IDC_ETHER_CTL_TASK_PRI_SPIN, nullptr, 177, 227, 10, 14, kSpin},
+    {"Edit", IDC_ETHER_SND_TASK_PRI, nullptr, 84, 247, 96, 14, kNumberEdit},
+    {UPDOWN_CLASSA, IDC_ETHER_SND_TASK_PRI_SPIN, nullptr, 177, 245, 10, 14, kSpin},
+    {"Edit", IDC_ETHER_RCV_TASK_PRI, nullptr, 84, 265, 96, 14, kNumberEdit},
+    {UPDOWN_CLASSA, IDC_ETHER_RCV_TASK_PRI_SPIN, nullptr, 177, 265, 10, 14, kSpin},
+    {"Button", IDC_ETHER_RESET, "初期設定に戻す", 204, 29, 78, 18, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE},
+    {"Static", -1, "CTLタスクスタックサイズ", 204, 232, 62, 8, kHiddenLabel},
+    {"Edit", IDC_ETHER_CTL_TASK_STK, nullptr, 273, 227, 80, 14, kNumberEdit},
+    {UPDOWN_CLASSA, IDC_ETHER_CTL_TASK_STK_SPIN, nullptr, 353, 227, 10, 14, kSpin},
+    {"Static", -1, "SNDタスクスタックサイズ", 204, 252, 63, 8, kHiddenLabel},
+    {"Edit", IDC_ETHER_SND_TASK_STK, nullptr, 273, 247, 80, 14, kNumberEdit},
+    {UPDOWN_CLASSA, IDC_ETHER_SND_TASK_STK_SPIN, nullptr, 353, 247, 10, 14, kSpin},
+    {"Static", -1, "RCVタスクスタックサイズ", 204, 270, 63, 8, kHiddenLabel},
+    {"Edit", IDC_ETHER_RCV_TASK_STK, nullptr, 274, 265, 80, 14, kNumberEdit},
+    {UPDOWN_CLASSA, IDC_ETHER_RCV_TASK_STK_SPIN, nullptr, 353, 265, 10, 14, kSpin},
+    {"Static", -1, "PHY種別", 17, 85, 61, 8, kPageLabel},
+    {"ComboBox", IDC_ETHER_PHY_TYPE, nullptr, 84, 83, 96, 113, kDropDownList},
+    {"Button", IDC_ETHER_GROUP, "Ethernet", 7, 11, 418, 291, kGroupBox},
+    {"Button", IDC_ETHER_JUMBO_FRAME, "ジャンボフレームに対応する", 204, 64, 88, 10, kCheckBox},
+    {"ComboBox", IDC_ETHER_MDC_CLOCK, nullptr, 84, 136, 96, 113, kDropDownList},
+    {"Static", -1, "MDC クロック", 17, 139, 61, 8, kPageLabel},
+    {"ComboBox", IDC_ETHER_FILTER_MODE, nullptr, 84, 119, 96, 113, kDropDownList},
+    {"Static", -1, "filterモード", 17, 121, 61, 8, kPageLabel},
+    {"ComboBox", IDC_ETHER_PHY_MODE, nullptr, 84, 101, 96, 113, kDropDownList},
+    {"ComboBox", IDC_ETHER_CSUM_MODE, nullptr, 84, 153, 96, 113, kDropDownList},
+    {"Static", -1, "チェックサムモード", 17, 156, 61, 8, kPageLabel},
+};
+
+const platform::DialogTemplate kDialogs[] = {
+    {IDD_UART_VIEW, kFormStyle, 0, 0, 0, 418, 270, "MS UI Gothic", 9, nullptr, kUartViewControls,
+     std::size(kUartViewControls)},
+    {IDD_ETHER_VIEW, kFormStyle, 0, 0, 0, 440, 305, "MS UI Gothic", 9, nullptr, kEtherViewControls,
+     std::size(kEtherViewControls)},
+};
+
 } // namespace
 
 extern const platform::ModuleResources kPluginResources = {
@@ -81,4 +193,6 @@ extern const platform::ModuleResources kPluginResources = {
     .versionTableCount = std::size(kVersionTables),
     .images = kImages,
     .imageCount = std::size(kImages),
+    .dialogs = kDialogs,
+    .dialogCount = std::size(kDialogs),
 };
