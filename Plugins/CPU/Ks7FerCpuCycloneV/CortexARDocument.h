@@ -4,6 +4,10 @@
 
 #include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuDocBase.h"
 
+namespace CPU::Ferro {
+class CZELKCpuCortexA;
+}
+
 class CCortexARDocument : public CKs7FerCpuDocBase {
 public:
     // The configuration data goes first: it keeps a pointer to the settings.
@@ -15,6 +19,17 @@ public:
     virtual bool GetCpuParam(const char* name, int type, int index, int mode, void* out);
     virtual bool GetEtherParam(const char* name, int type, int index, int mode, void* out);
 
+    // Tells the host the core's exception handlers: a remove of each exception, then an add of each one
+    // that has a handler. Nothing for a core that is not there.
+    void SyncExceptionHandlers(int core);
+    // Asks the kernel plug-in for the core's exception handlers and stores each one answered in the
+    // core's exception of that number. Nothing for a core that is not there.
+    void LoadExceptionHandlersFromHost(int core);
+
 protected:
     CCortexARDocument() = default;
+
+private:
+    // The core's record in the configuration data; null beyond the core list.
+    CPU::Ferro::CZELKCpuCortexA* FindCore(int core);
 };

@@ -36,11 +36,6 @@ bool CCycloneVDocument::AuxCheck(UINT, ZELKP_LOG_CALLBACK) {
     return true;
 }
 
-// Nothing is checked yet, so nothing is logged.
-bool CCycloneVDocument::Validate(ZELKP_LOG_CALLBACK) {
-    return true;
-}
-
 // No layer answers yet.
 int CCycloneVDocument::GetParam(const char*, int, int, int, void*, const void*) {
     return 0;

@@ -275,9 +275,3 @@ bool CKs7FerCpuBase::AuxCheck(UINT word) {
 int CKs7FerCpuBase::AuxCommand2(UINT, UINT) {
     return 0;
 }
-
-// The host commands are not built yet: until they are, they answer what the host gets without a plug-in
-// object.
-int CKs7FerCpuBase::OnHostCommand(UINT, WPARAM, LPARAM) {
-    return 0;
-}
