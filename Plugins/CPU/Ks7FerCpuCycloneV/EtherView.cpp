@@ -4,7 +4,7 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/CycloneVDocument.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/CycloneVSettings.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/ItemDataToInt.h"
-#include "Plugins/CPU/Ks7FerCpuCycloneV/PageText.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/PageEditText.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/ResourceIds.h"
 #include "framework/host/ZELKpApp.h"
 #include "framework/host/ZELKpDocument.h"
@@ -381,14 +381,14 @@ void CEtherView::SaveData() {
         }
     }
     for (const CountBinding& count : kCounts) {
-        record->*count.field = static_cast<int>(ParseUInt32(TrimmedWindowText(this->*count.edit)));
+        record->*count.field = static_cast<int>(DigitsToUInt32(TrimmedWindowText(this->*count.edit)));
     }
     FillTaskEdits();
     if ((record = Record()) == nullptr) {
         return;
     }
     for (const CountBinding& task : kTaskValues) {
-        record->*task.field = static_cast<int>(ParseUInt32(TrimmedWindowText(this->*task.edit)));
+        record->*task.field = static_cast<int>(DigitsToUInt32(TrimmedWindowText(this->*task.edit)));
     }
     CCycloneVDocument::UpdateEtherIsrLevels(m_document, m_channel, *record);
 }

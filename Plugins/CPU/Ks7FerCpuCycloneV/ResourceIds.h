@@ -25,6 +25,35 @@ inline constexpr UINT IDS_ETHERNET = 1017;              // Ethernet page caption
 inline constexpr UINT IDS_INTERRUPT_LEVEL_RANGE = 1018; // "...%d - %d...%d...": validation
 inline constexpr UINT IDS_GPIO_PORT = 9002;
 
+// Dialog templates of the pages.
+inline constexpr UINT IDD_CORTEXAR_VIEW = 1001;      // per-core view: the placeholder of its sheet
+inline constexpr UINT IDD_CORTEXAR_EXCEPTION = 1002; // the exception list page
+inline constexpr UINT IDD_CORTEXAR_EXCEDIT = 1003;   // the modal exception-handler dialog
+inline constexpr UINT IDD_CORTEXAR_LOWPOWER = 1004;  // the low-power page
+inline constexpr UINT IDD_A9_PTIMER = 1019;          // private-timer page
+inline constexpr UINT IDD_A9_INTC = 1020;            // interrupt-controller page
+
+// Controls of the per-core view and its pages.
+inline constexpr int IDC_CORTEXAR_PLACEHOLDER = 1001;
+inline constexpr int IDC_EXC_LIST = 1002;
+inline constexpr int IDC_EXC_NUMBER = 1004;
+inline constexpr int IDC_EXC_TYPE = 1005;
+inline constexpr int IDC_EXC_HANDLER = 1006;
+inline constexpr int IDC_LOWPOWER_SLEEP = 1007;
+
+// Controls of the private-timer page.
+inline constexpr int IDC_PTIMER_LEVEL = 1009;
+inline constexpr int IDC_PTIMER_LEVEL_SPIN = 1010;
+inline constexpr int IDC_PTIMER_CLOCK = 1011;
+inline constexpr int IDC_PTIMER_CLOCK_SPIN = 1012;
+inline constexpr int IDC_PTIMER_USE = 1015;
+
+// Controls of the interrupt-controller page.
+inline constexpr int IDC_INTC_BITS = 1011;
+inline constexpr int IDC_INTC_BITS_SPIN = 1012;
+inline constexpr int IDC_INTC_MASK = 1013;
+inline constexpr int IDC_INTC_USE = 1014;
+
 // The UART page: template 9002 and its controls.
 inline constexpr UINT IDD_UART_VIEW = 9002;
 inline constexpr UINT IDC_UART_USE = 9001;

@@ -3,7 +3,7 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/CycloneVConfigs.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/CycloneVDocument.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/CycloneVSettings.h"
-#include "Plugins/CPU/Ks7FerCpuCycloneV/PageText.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/PageEditText.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/ResourceIds.h"
 #include "framework/host/ZELKpDocument.h"
 #include "framework/host/ZELKpStaticModuleResource.h"
@@ -250,9 +250,9 @@ void CUartView::SaveData() {
     }
     record->use = m_use.GetCheck() == BST_CHECKED;
     record->id = TrimmedWindowText(m_deviceId);
-    record->interruptLevel = static_cast<int>(ParseUInt32(TrimmedWindowText(m_levelEdit)));
+    record->interruptLevel = static_cast<int>(DigitsToUInt32(TrimmedWindowText(m_levelEdit)));
     for (const SizeBinding& size : kSizes) {
-        record->*size.field = static_cast<int>(ParseUInt32(TrimmedWindowText(this->*size.edit)));
+        record->*size.field = static_cast<int>(DigitsToUInt32(TrimmedWindowText(this->*size.edit)));
     }
     // A combo without a selection keeps the record's value: the combo's error value is no option's.
     for (const TriggerBinding& trigger : kTriggers) {
@@ -325,7 +325,7 @@ void CUartView::OnBnClickedUartUse() {
     if (!m_initialized || !HasChannel()) {
         return;
     }
-    auto level = static_cast<std::int32_t>(ParseUInt32(TrimmedWindowText(m_levelEdit)));
+    auto level = static_cast<std::int32_t>(DigitsToUInt32(TrimmedWindowText(m_levelEdit)));
     CCycloneVDocument::RegisterUartObjects(m_channel, m_document, level, m_use.GetCheck() == BST_CHECKED);
     UpdateEnableState();
 }
@@ -345,7 +345,7 @@ void CUartView::OnEnChangeUartLevel() {
     if (!m_initialized) {
         return;
     }
-    std::uint32_t value = ParseUInt32(TrimmedWindowText(m_levelEdit));
+    std::uint32_t value = DigitsToUInt32(TrimmedWindowText(m_levelEdit));
     CUart* record = Record();
     auto* level = MarkupChannel() != nullptr ? SpinBoxOf(kLevelId) : nullptr;
     if (record == nullptr || level == nullptr) {
