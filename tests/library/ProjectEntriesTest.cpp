@@ -264,6 +264,8 @@ TEST_F(ProjectEntriesTest, UnusableFilesEndTheEntriesInOrder) {
 TEST_F(ProjectEntriesTest, GenerationAndValidationEntriesAnswerWithoutWork) {
     Start();
     ASSERT_EQ(api().NewProject(0), 0);
+    // The new project's pages have announced their kernel objects.
+    session.Frame().ClearRecords();
     EXPECT_EQ(api().GenerateOutput(folder.WindowsPath("out").c_str()), 0);
     EXPECT_FALSE(fs::exists(folder.path / "out"));
     EXPECT_TRUE(api().Validate());

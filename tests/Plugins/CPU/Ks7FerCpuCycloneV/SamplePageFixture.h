@@ -65,6 +65,8 @@ protected:
         Start();
         ASSERT_EQ(plugin->OpenProject(ProjectPath(project).c_str()), 0);
         ASSERT_NE(Configs(), nullptr);
+        // The tests add the pages they show themselves, from form 0 on.
+        plugin->m_formManager.DestroyAllViews();
     }
     std::string ProjectPath(const std::string& project) const {
         return platform::ToWindowsPath((installation.path / "projects" / project).string());
