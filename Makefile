@@ -5,7 +5,7 @@ SANITIZE_BUILD ?= build/sanitize
 FUZZ_BUILD ?= build/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build demo check test test-sanitized fuzz format clean
+.PHONY: all deps build demo check check-layers test test-sanitized fuzz format clean
 
 all: build
 
@@ -13,7 +13,7 @@ deps:
 	@tools/install-deps
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKS7_WERROR=ON
 	cmake --build $(BUILD) -j$(JOBS)
 
 demo: build
@@ -23,7 +23,7 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 
 test-sanitized: deps
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKS7_SANITIZE=ON
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKS7_SANITIZE=ON -DKS7_WERROR=ON
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 	ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
@@ -35,7 +35,7 @@ FUZZ_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_er
 FUZZ_FLAGS = -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
 
 fuzz: deps
-	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKS7_FUZZ=ON -DKS7_BUILD_TESTS=OFF \
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKS7_FUZZ=ON -DKS7_BUILD_TESTS=OFF -DKS7_WERROR=ON \
 		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target quarn_load_fuzzer project_load_fuzzer
 	rm -rf $(FUZZ_BUILD)/corpus/quarn $(FUZZ_BUILD)/corpus/project
@@ -47,8 +47,12 @@ fuzz: deps
 	$(FUZZ_ENV) $(FUZZ_BUILD)/bin/project_load_fuzzer $(FUZZ_FLAGS) -dict=fuzz/project.dict \
 		$(FUZZ_BUILD)/corpus/project
 
+# Sources include downward through the layers only (the tests run it too).
+check-layers:
+	tools/check-layers
+
 # The fuzz run comes after both test runs, kept short: half a minute for each target.
-check: test test-sanitized
+check: check-layers test test-sanitized
 	$(MAKE) fuzz FUZZ_SECONDS=30
 
 format:

@@ -1,5 +1,9 @@
-# Warnings are errors everywhere.
-add_compile_options(-Wall -Wextra -Wpedantic -Werror)
+# Every warning on; our own builds (the Makefile's) make them errors. A plain configuration does not, so that
+# a compiler's false positives (GCC 12's -Wrestrict in inlined string code) cannot stop it.
+add_compile_options(-Wall -Wextra -Wpedantic)
+if(KS7_WERROR)
+    add_compile_options(-Werror)
+endif()
 
 if(KS7_SANITIZE)
     set(KS7_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -23,6 +23,7 @@
 #include "model/quarn/ZELKQuarnSpinBox.h"
 #include "platform/win32/MessageBox.h"
 #include "platform/win32/Path.h"
+#include "support/DeviceCategories.h"
 
 #include <unistd.h>
 
@@ -98,18 +99,7 @@ private:
         if (tag == "chip") {
             element = std::make_unique<CZELKQuarnChipDual>();
         } else if (tag == "Category") {
-            const std::string name = child.second.get("<xmlattr>.name", "");
-            if (name == "MPCore") {
-                element = std::make_unique<CZELKQuarnMPCore>();
-            } else if (name == "INTC") {
-                element = std::make_unique<CZELKQuarnFerINTC>();
-            } else if (name == "PrivateTimer") {
-                element = std::make_unique<CZELKQuarnFerPTimer>();
-            } else if (name == "UART") {
-                element = std::make_unique<CZELKQuarnFerUart>();
-            } else if (name.starts_with("Ethernet")) {
-                element = std::make_unique<CZELKQuarnEther>();
-            }
+            element = testsupport::NewDeviceCategory(child.second.get("<xmlattr>.name", ""));
         } else if (tag == "Task") {
             records += ExerciseRecord<Kernel::Ferro::CZELKTask>(child.second);
         } else if (tag == "Semaphore") {

@@ -2,6 +2,8 @@
 
 #include "platform/win32/Module.h"
 
+#include <type_traits>
+
 namespace {
 
 HINSTANCE g_pluginModule = nullptr;
@@ -10,77 +12,57 @@ CZELKpPluginBase* g_plugin = nullptr;
 CZELKpPluginBase* g_startedPlugin = nullptr;
 ZELKP_API_TABLE g_apiTable;
 
-int ApiGetPluginCode() {
-    return g_plugin != nullptr ? g_plugin->GetPluginCode() : 0;
-}
+// The no-answer of an entry that returns nothing.
+struct NoAnswer {};
 
-void ApiGetPluginInfo(ZELKP_PLUGIN_INFO* info) {
-    if (g_plugin != nullptr) {
-        g_plugin->GetPluginInfo(info);
+// An entry of type Entry that calls Operation of the plug-in object with the entry's arguments, or answers
+// Answer when there is no plug-in object. An operation's result is dropped for an entry that returns
+// nothing (GetPluginInfo).
+template <typename Entry, auto Operation, auto Answer>
+struct Forward;
+
+template <typename R, typename... Args, auto Operation, auto Answer>
+struct Forward<R (*)(Args...), Operation, Answer> {
+    static R Call(Args... args) {
+        if constexpr (std::is_void_v<R>) {
+            if (g_plugin != nullptr) {
+                (g_plugin->*Operation)(args...);
+            }
+        } else {
+            return g_plugin != nullptr ? (g_plugin->*Operation)(args...) : static_cast<R>(Answer);
+        }
     }
-}
+};
 
-int ApiGetIconId() {
-    return g_plugin != nullptr ? g_plugin->GetIconId() : 0;
-}
+template <typename Entry, auto Operation, auto Answer = NoAnswer{}>
+constexpr Entry Forwarding = &Forward<Entry, Operation, Answer>::Call;
 
-int ApiGetBitmapId() {
-    return g_plugin != nullptr ? g_plugin->GetBitmapId() : 0;
-}
+using Table = ZELKP_API_TABLE;
+using Plugin = CZELKpPluginBase;
+namespace No = ZELKpNoPlugin;
 
-HICON ApiLoadIconHandle() {
-    return g_plugin != nullptr ? g_plugin->LoadIconHandle() : nullptr;
-}
-
-HBITMAP ApiLoadBitmapHandle() {
-    return g_plugin != nullptr ? g_plugin->LoadBitmapHandle() : nullptr;
-}
-
-int ApiHostCommand(UINT code, WPARAM wParam, LPARAM lParam) {
-    return g_plugin != nullptr ? g_plugin->OnHostCommand(code, wParam, lParam) : 0;
-}
-
-void ApiAuxNotify(UINT word) {
-    if (g_plugin != nullptr) {
-        g_plugin->AuxNotify(word);
-    }
-}
-
-int ApiInitProject(const char* projectPath) {
-    return g_plugin != nullptr ? g_plugin->InitProject(projectPath) : -1;
-}
-
-int ApiOpenProject(const char* projectPath) {
-    return g_plugin != nullptr ? g_plugin->OpenProject(projectPath) : -1;
-}
-
-int ApiNewProject(UINT word) {
-    return g_plugin != nullptr ? g_plugin->NewProject(word) : -1;
-}
-
-int ApiSaveFile(const char* filePath) {
-    return g_plugin != nullptr ? g_plugin->SaveFile(filePath) : -1;
-}
-
-int ApiGenerateOutput(const char* outputFolder) {
-    return g_plugin != nullptr ? g_plugin->GenerateOutput(outputFolder) : -1;
-}
-
-int ApiAuxCommand(UINT word) {
-    return g_plugin != nullptr ? g_plugin->AuxCommand(word) : -1;
-}
-
-bool ApiValidate() {
-    return g_plugin != nullptr ? g_plugin->Validate() : false;
-}
-
-bool ApiAuxCheck(UINT word) {
-    return g_plugin != nullptr ? g_plugin->AuxCheck(word) : false;
-}
-
-int ApiAuxCommand2(UINT word1, UINT word2) {
-    return g_plugin != nullptr ? g_plugin->AuxCommand2(word1, word2) : -1;
-}
+// Designated in declaration order, which the compiler holds to; ZELKpApi.h pins each entry's position.
+constexpr ZELKP_API_TABLE kApiTable{
+    .GetPluginCode = Forwarding<decltype(Table::GetPluginCode), &Plugin::GetPluginCode, No::pluginCode>,
+    .GetPluginInfo = Forwarding<decltype(Table::GetPluginInfo), &Plugin::GetPluginInfo>,
+    .GetIconId = Forwarding<decltype(Table::GetIconId), &Plugin::GetIconId, No::iconId>,
+    .GetBitmapId = Forwarding<decltype(Table::GetBitmapId), &Plugin::GetBitmapId, No::bitmapId>,
+    .LoadIconHandle = Forwarding<decltype(Table::LoadIconHandle), &Plugin::LoadIconHandle, No::iconHandle>,
+    .LoadBitmapHandle =
+        Forwarding<decltype(Table::LoadBitmapHandle), &Plugin::LoadBitmapHandle, No::bitmapHandle>,
+    .HostCommand = Forwarding<decltype(Table::HostCommand), &Plugin::OnHostCommand, No::hostCommand>,
+    .AuxNotify = Forwarding<decltype(Table::AuxNotify), &Plugin::AuxNotify>,
+    .InitProject = Forwarding<decltype(Table::InitProject), &Plugin::InitProject, No::initProject>,
+    .OpenProject = Forwarding<decltype(Table::OpenProject), &Plugin::OpenProject, No::openProject>,
+    .NewProject = Forwarding<decltype(Table::NewProject), &Plugin::NewProject, No::newProject>,
+    .SaveFile = Forwarding<decltype(Table::SaveFile), &Plugin::SaveFile, No::saveFile>,
+    .GenerateOutput =
+        Forwarding<decltype(Table::GenerateOutput), &Plugin::GenerateOutput, No::generateOutput>,
+    .AuxCommand = Forwarding<decltype(Table::AuxCommand), &Plugin::AuxCommand, No::auxCommand>,
+    .Validate = Forwarding<decltype(Table::Validate), &Plugin::Validate, No::validate>,
+    .AuxCheck = Forwarding<decltype(Table::AuxCheck), &Plugin::AuxCheck, No::auxCheck>,
+    .AuxCommand2 = Forwarding<decltype(Table::AuxCommand2), &Plugin::AuxCommand2, No::auxCommand2>,
+};
 
 } // namespace
 
@@ -132,11 +114,7 @@ extern "C" void ZELKpFinishPlugin() {
 }
 
 extern "C" ZELKP_API_TABLE* GetPluginApi() {
-    g_apiTable = ZELKP_API_TABLE{
-        ApiGetPluginCode,    ApiGetPluginInfo, ApiGetIconId,      ApiGetBitmapId, ApiLoadIconHandle,
-        ApiLoadBitmapHandle, ApiHostCommand,   ApiAuxNotify,      ApiInitProject, ApiOpenProject,
-        ApiNewProject,       ApiSaveFile,      ApiGenerateOutput, ApiAuxCommand,  ApiValidate,
-        ApiAuxCheck,         ApiAuxCommand2,
-    };
+    // A fresh copy each time: what a host may have written into the last one does not stay.
+    g_apiTable = kApiTable;
     return &g_apiTable;
 }

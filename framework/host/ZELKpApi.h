@@ -5,6 +5,8 @@
 
 #include "platform/win32/Types.h"
 
+#include <cstddef>
+
 class CFrameWnd;
 
 // ---- Start-up and identity ------------------------------------------------------------------------------
@@ -78,6 +80,30 @@ struct ZELKP_API_TABLE {
 };
 
 static_assert(sizeof(ZELKP_API_TABLE) == ZELKP_API_COUNT * sizeof(void (*)()));
+
+// Each entry sits at its index: the host finds the entries by position, so a field moved in the structure
+// must not compile.
+#define ZELKP_API_AT(field, index)                                                                           \
+    static_assert(offsetof(ZELKP_API_TABLE, field) == (index) * sizeof(void (*)()),                          \
+                  #field " is not at " #index)
+ZELKP_API_AT(GetPluginCode, ZELKP_API_GET_PLUGIN_CODE);
+ZELKP_API_AT(GetPluginInfo, ZELKP_API_GET_PLUGIN_INFO);
+ZELKP_API_AT(GetIconId, ZELKP_API_GET_ICON_ID);
+ZELKP_API_AT(GetBitmapId, ZELKP_API_GET_BITMAP_ID);
+ZELKP_API_AT(LoadIconHandle, ZELKP_API_LOAD_ICON);
+ZELKP_API_AT(LoadBitmapHandle, ZELKP_API_LOAD_BITMAP);
+ZELKP_API_AT(HostCommand, ZELKP_API_HOST_COMMAND);
+ZELKP_API_AT(AuxNotify, ZELKP_API_AUX_NOTIFY);
+ZELKP_API_AT(InitProject, ZELKP_API_INIT_PROJECT);
+ZELKP_API_AT(OpenProject, ZELKP_API_OPEN_PROJECT);
+ZELKP_API_AT(NewProject, ZELKP_API_NEW_PROJECT);
+ZELKP_API_AT(SaveFile, ZELKP_API_SAVE_FILE);
+ZELKP_API_AT(GenerateOutput, ZELKP_API_GENERATE_OUTPUT);
+ZELKP_API_AT(AuxCommand, ZELKP_API_AUX_COMMAND);
+ZELKP_API_AT(Validate, ZELKP_API_VALIDATE);
+ZELKP_API_AT(AuxCheck, ZELKP_API_AUX_CHECK);
+ZELKP_API_AT(AuxCommand2, ZELKP_API_AUX_COMMAND2);
+#undef ZELKP_API_AT
 
 // The exports, with C linkage.
 extern "C" {

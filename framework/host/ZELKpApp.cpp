@@ -29,8 +29,11 @@ void LogToHost(const ZELKP_LOG_RECORD* record) {
     if (CZELKpApp* app = GetPluginApp()) {
         app->SendToHost(ZELKP_MSG_LOG, 0, reinterpret_cast<LPARAM>(record));
     }
-    // The console shows the text as this machine's terminal expects it.
-    std::string shown = platform::Cp932ToUtf8(record->text != nullptr ? record->text : "");
+    WriteConsoleLine(record->text != nullptr ? record->text : "");
+}
+
+void WriteConsoleLine(const std::string& text) {
+    std::string shown = platform::Cp932ToUtf8(text);
     std::fputs(shown.c_str(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);

@@ -6,6 +6,7 @@
 #include "platform/mfc/CString.h"
 
 #include <cstdio>
+#include <string>
 
 class CFrameWnd;
 class CZELKpDocument;
@@ -46,6 +47,10 @@ public:
 // The host interface of the plug-in object, or null when there is no object.
 CZELKpApp* GetPluginApp();
 
+// The plug-in's console: the text (code page 932) and a line end on stdout, as this machine's terminal
+// expects it (UTF-8). Log lines are echoed there, and start-up's reasons that have no message box go there.
+void WriteConsoleLine(const std::string& text);
+
 // The log callback: sends the record to the host (ZELKP_MSG_LOG) through the plug-in object, then writes the
-// text and a line end to stdout.
+// text to the console.
 void LogToHost(const ZELKP_LOG_RECORD* record);

@@ -3,6 +3,28 @@
 
 #include "framework/host/ZELKpApi.h"
 
+#include <cstddef>
+
+// What each entry of the table answers when there is no plug-in object. A plug-in's operations that are
+// not built yet answer the same, so that the host cannot tell them apart.
+namespace ZELKpNoPlugin {
+inline constexpr int pluginCode = 0;
+inline constexpr int iconId = 0;
+inline constexpr int bitmapId = 0;
+inline constexpr std::nullptr_t iconHandle = nullptr;
+inline constexpr std::nullptr_t bitmapHandle = nullptr;
+inline constexpr int hostCommand = 0;
+inline constexpr int initProject = -1;
+inline constexpr int openProject = -1;
+inline constexpr int newProject = -1;
+inline constexpr int saveFile = -1;
+inline constexpr int generateOutput = -1;
+inline constexpr int auxCommand = -1;
+inline constexpr bool validate = false;
+inline constexpr bool auxCheck = false;
+inline constexpr int auxCommand2 = -1;
+} // namespace ZELKpNoPlugin
+
 class CZELKpPluginBase {
 public:
     virtual ~CZELKpPluginBase() = default;

@@ -161,7 +161,6 @@ void CZELKScriptEngine::Initialize() {
 }
 
 bool CZELKScriptEngine::RunScript(const CString& scriptPath, const CString& outputPath, CString& error) {
-    m_scriptPath = scriptPath;
     SetScriptOutputFile(platform::ToNativePath(outputPath.str()));
     if (m_state == nullptr) {
         error =

@@ -24,7 +24,6 @@ public:
     bool RunScript(const CString& scriptPath, const CString& outputPath, CString& error);
 
 private:
-    CString m_scriptPath;
     lua_State* m_state = nullptr;
     CString m_initializeError;
 };

@@ -1,29 +1,62 @@
 #include "framework/util/NumberText.h"
 
-#include <cctype>
 #include <cstring>
 #include <limits>
 #include <optional>
 
 namespace {
 
-bool IsSpace(char c) {
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
-
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+int HexDigitValue(char c) {
+    if (IsDigit(c)) {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
 bool IsHexDigit(char c) {
-    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    return HexDigitValue(c) >= 0;
+}
+
+// What IsHexText accepts for a text that carries the prefix, tested on the whole view.
+bool IsHexPrefixed(std::string_view text) {
+    if (text.size() <= 2 || text[0] != '0' || text[1] != 'x') {
+        return false;
+    }
+    for (char c : text.substr(2)) {
+        if (!IsHexDigit(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The digits after "0x" of a text that IsHexPrefixed accepted, or nothing above limit.
+std::optional<std::uint64_t> HexValue(std::string_view text, std::uint64_t limit) {
+    std::uint64_t value = 0;
+    for (char c : text.substr(2)) {
+        value = value * 16 + static_cast<std::uint64_t>(HexDigitValue(c));
+        if (value > limit) {
+            return std::nullopt;
+        }
+    }
+    return value;
 }
 
 // The magnitude of the number at the start of text (after white space and sign), or nothing when there is
 // no digit or the magnitude exceeds limit.
 std::optional<std::uint64_t> LeadingNumber(std::string_view text, std::uint64_t limit, bool& negative) {
     std::size_t i = 0;
-    while (i < text.size() && IsSpace(text[i])) {
+    while (i < text.size() && IsNumberSpace(text[i])) {
         ++i;
     }
     negative = false;
@@ -46,6 +79,10 @@ std::optional<std::uint64_t> LeadingNumber(std::string_view text, std::uint64_t 
 }
 
 } // namespace
+
+bool IsNumberSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 bool IsHexText(const char* text) {
     if (text == nullptr || *text == '\0') {
@@ -89,4 +126,21 @@ std::uint64_t StringToUInt64(std::string_view text) {
         return 0;
     }
     return *value;
+}
+
+std::uint32_t HexOrDecToUInt32(std::string_view text) {
+    constexpr auto max = std::uint64_t{std::numeric_limits<std::uint32_t>::max()};
+    if (IsHexPrefixed(text)) {
+        return static_cast<std::uint32_t>(HexValue(text, max).value_or(0));
+    }
+    std::uint64_t value = StringToUInt64(text);
+    return value > max ? 0 : static_cast<std::uint32_t>(value);
+}
+
+std::int32_t HexOrDecToInt32(std::string_view text) {
+    constexpr auto max = static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
+    if (IsHexPrefixed(text)) {
+        return static_cast<std::int32_t>(HexValue(text, max).value_or(0));
+    }
+    return StringToLong(text);
 }

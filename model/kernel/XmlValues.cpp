@@ -1,14 +1,12 @@
 #include "model/kernel/XmlValues.h"
 
+#include "framework/util/NumberText.h"
+
 #include <boost/property_tree/stream_translator.hpp>
 
 namespace Kernel {
 
 namespace {
-
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 // What get<T> of the property tree makes of the text.
 template <typename T>
@@ -21,7 +19,7 @@ std::optional<T> StockValue(std::string_view text) {
 template <typename T>
 std::optional<T> UnsignedValue(std::string_view text) {
     std::size_t first = 0;
-    while (first < text.size() && IsSpace(text[first])) {
+    while (first < text.size() && IsNumberSpace(text[first])) {
         ++first;
     }
     if (first < text.size() && text[first] == '-') {

@@ -18,18 +18,14 @@ void CZELKKernelObjBase::Reset() {
 }
 
 void CZELKKernelObjBase::WriteXml(boost::property_tree::ptree& element, bool) const {
-    PutXmlText(element, "<xmlattr>.name", name);
-    PutXmlBool(element, "<xmlattr>.externaluse", externaluse);
-    PutXmlText(element, "<xmlattr>.objname", objname);
+    WriteFields(*this, element, kKernelObjBaseFields);
 }
 
 bool CZELKKernelObjBase::ReadXml(const boost::property_tree::ptree& element, bool checkOnly) {
     if (checkOnly) {
         return true;
     }
-    name = ReadXmlText(element, "<xmlattr>.name", "");
-    externaluse = ReadXmlBool(element, "<xmlattr>.externaluse", false);
-    objname = ReadXmlText(element, "<xmlattr>.objname", "");
+    ReadFields(*this, element, kKernelObjBaseFields);
     return true;
 }
 

@@ -4,9 +4,12 @@
 // therefore public, and their order and types (these first, then each kind's own) may not change.
 #pragma once
 
+#include "model/kernel/RecordFields.h"
+
 #include <boost/property_tree/ptree.hpp>
 
 #include <string>
+#include <tuple>
 
 namespace Kernel {
 
@@ -40,6 +43,16 @@ protected:
     CZELKKernelObjBase();
     CZELKKernelObjBase(const CZELKKernelObjBase& other);
     CZELKKernelObjBase& operator=(const CZELKKernelObjBase& other);
+};
+
+// The rows of this part, in declared order; every kind's table follows them.
+inline constexpr std::tuple kKernelObjBaseFields{
+    Unkeyed("flagA", &CZELKKernelObjBase::flagA),
+    Unkeyed("flagB", &CZELKKernelObjBase::flagB),
+    Field("externaluse", &CZELKKernelObjBase::externaluse, "<xmlattr>.externaluse", false, FieldForm::Value,
+          2),
+    Field("name", &CZELKKernelObjBase::name, "<xmlattr>.name", "", FieldForm::Value, 1),
+    Field("objname", &CZELKKernelObjBase::objname, "<xmlattr>.objname", "", FieldForm::Value, 3),
 };
 
 } // namespace Kernel

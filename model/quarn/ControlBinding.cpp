@@ -18,16 +18,6 @@ BOOL AsBool(bool value) {
     return value ? TRUE : FALSE;
 }
 
-std::string WindowText(HWND window) {
-    int length = GetWindowTextLengthA(window);
-    if (length <= 0) {
-        return {};
-    }
-    std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
-    int copied = GetWindowTextA(window, buffer.data(), static_cast<int>(buffer.size()));
-    return std::string(buffer.data(), static_cast<std::size_t>(copied > 0 ? copied : 0));
-}
-
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
@@ -102,7 +92,7 @@ void NormalizeSpinEdit(CWnd* edit, const CZELKQuarnSpinBox* element) {
     HWND window = edit->GetSafeHwnd();
     const auto lower = static_cast<std::uint32_t>(element->lower);
     const auto upper = static_cast<std::uint32_t>(element->upper);
-    std::uint32_t value = EditValue(WindowText(window));
+    std::uint32_t value = EditValue(platform::WindowText(window));
     if (value < lower) {
         value = lower;
     } else if (value > upper) {

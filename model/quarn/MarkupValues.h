@@ -1,5 +1,6 @@
 // How every markup reader turns attribute texts into strings, flags and numbers. Attribute texts never
-// cause errors: an unreadable value gives the reader's default, or 0 for hex-or-dec numbers.
+// cause errors: an unreadable value gives the reader's default, or 0 for hex-or-dec numbers (read by
+// HexOrDecToUInt32 and HexOrDecToInt32 of framework/util/NumberText.h).
 #pragma once
 
 #include <boost/property_tree/ptree.hpp>
@@ -23,11 +24,5 @@ bool ReadMarkupFlag(const boost::property_tree::ptree& node, const std::string& 
 std::int32_t ParseMarkupInteger(std::string_view text, std::int32_t def);
 std::int32_t ReadMarkupInteger(const boost::property_tree::ptree& node, const std::string& path,
                                std::int32_t def);
-
-// Hex-or-dec: hexadecimal when the text starts with exactly "0x" and everything after it (at least one
-// character) is a hexadecimal digit; otherwise the leading decimal number after optional white space,
-// anything behind it ignored. No number, or one that does not fit the result's type, gives 0.
-std::uint32_t HexOrDecToUInt32(std::string_view text);
-std::int32_t HexOrDecToInt32(std::string_view text);
 
 } // namespace QUARN

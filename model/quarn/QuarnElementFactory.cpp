@@ -40,13 +40,10 @@ CZELKQuarnElement* CreateQuarnElement(const char* tag) {
     if (tag == nullptr) {
         return nullptr;
     }
-    try {
-        for (const Row& row : kRows) {
-            if (EqualsNoCaseMb(tag, row.tag)) {
-                return row.make();
-            }
+    for (const Row& row : kRows) {
+        if (EqualsNoCaseMb(tag, row.tag)) {
+            return row.make();
         }
-    } catch (...) {
     }
     return nullptr;
 }

@@ -6,8 +6,8 @@
 namespace QUARN {
 
 // A new, unread element for a structural or control tag, compared without regard to letter case; null for
-// every other tag (among them "<xmlattr>" and the tags only special readers know) and when making the
-// element fails. Never throws. The caller owns the element and calls its ReadXml.
+// every other tag (among them "<xmlattr>" and the tags only special readers know). The caller owns the
+// element and calls its ReadXml.
 CZELKQuarnElement* CreateQuarnElement(const char* tag);
 
 } // namespace QUARN

@@ -1,7 +1,8 @@
 #include "model/quarn/ZELKQuarnChipDual.h"
 
-#include "model/cpu/ZELKDeviceDriver.h"
+#include "framework/util/NumberText.h"
 #include "model/quarn/MarkupValues.h"
+#include "model/quarn/ZELKDeviceDriver.h"
 
 namespace QUARN {
 

@@ -1,5 +1,6 @@
 #include "model/quarn/ZELKQuarnComboBox.h"
 
+#include "framework/util/NumberText.h"
 #include "model/quarn/MarkupValues.h"
 #include "platform/win32/CodePage.h"
 

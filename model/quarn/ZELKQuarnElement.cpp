@@ -90,15 +90,11 @@ bool CZELKQuarnElement::AdoptChild(std::unique_ptr<CZELKQuarnElement> element) {
 
 CZELKQuarnElement* FindGrandchild(const CZELKQuarnElement* element, const std::string& symbol,
                                   const std::string& controlId) {
-    try {
-        if (element == nullptr) {
-            return nullptr;
-        }
-        CZELKQuarnElement* child = element->FindChild(symbol);
-        return child == nullptr ? nullptr : child->FindChild(controlId);
-    } catch (...) {
+    if (element == nullptr) {
         return nullptr;
     }
+    CZELKQuarnElement* child = element->FindChild(symbol);
+    return child == nullptr ? nullptr : child->FindChild(controlId);
 }
 
 } // namespace QUARN

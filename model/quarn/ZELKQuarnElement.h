@@ -75,7 +75,7 @@ protected:
 };
 
 // The child of element named by the parameter symbol, then that child's child named by the control
-// identifier: the two-name binding of a page control. Null when either is missing; never throws.
+// identifier: the two-name binding of a page control. Null when either is missing.
 CZELKQuarnElement* FindGrandchild(const CZELKQuarnElement* element, const std::string& symbol,
                                   const std::string& controlId);
 

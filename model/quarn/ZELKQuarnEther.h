@@ -2,12 +2,12 @@
 // driver needs, and the parameters with the controls of the channel's page.
 #pragma once
 
-#include "model/cpu/ZELKDeviceDriver.h"
 #include "model/kernel/Ferro/ZELKEventFlag.h"
 #include "model/kernel/Ferro/ZELKIsr.h"
 #include "model/kernel/Ferro/ZELKMailbox.h"
 #include "model/kernel/Ferro/ZELKSemaphore.h"
 #include "model/kernel/Ferro/ZELKTask.h"
+#include "model/quarn/ZELKDeviceDriver.h"
 #include "model/quarn/ZELKQuarnCategory.h"
 
 #include <vector>

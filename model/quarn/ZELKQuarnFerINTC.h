@@ -2,7 +2,7 @@
 // controls of its page.
 #pragma once
 
-#include "model/cpu/ZELKDeviceDriver.h"
+#include "model/quarn/ZELKDeviceDriver.h"
 #include "model/quarn/ZELKQuarnCategory.h"
 #include "model/quarn/ZELKQuarnUIContainer.h"
 

@@ -2,8 +2,8 @@
 // routines its driver needs, its device driver and the controls of its page.
 #pragma once
 
-#include "model/cpu/ZELKDeviceDriver.h"
 #include "model/kernel/Ferro/ZELKIsr.h"
+#include "model/quarn/ZELKDeviceDriver.h"
 #include "model/quarn/ZELKQuarnCategory.h"
 #include "model/quarn/ZELKQuarnUIContainer.h"
 

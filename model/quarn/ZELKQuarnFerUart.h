@@ -2,10 +2,10 @@
 // category per channel, with the kernel objects, the parameters and the page controls of that channel.
 #pragma once
 
-#include "model/cpu/ZELKDeviceDriver.h"
 #include "model/kernel/Ferro/ZELKDev.h"
 #include "model/kernel/Ferro/ZELKEventFlag.h"
 #include "model/kernel/Ferro/ZELKIsr.h"
+#include "model/quarn/ZELKDeviceDriver.h"
 #include "model/quarn/ZELKQuarnCategory.h"
 #include "model/quarn/ZELKQuarnUIContainer.h"
 

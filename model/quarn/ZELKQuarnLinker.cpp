@@ -1,5 +1,6 @@
 #include "model/quarn/ZELKQuarnLinker.h"
 
+#include "framework/util/NumberText.h"
 #include "model/quarn/MarkupValues.h"
 
 namespace QUARN {

@@ -286,11 +286,7 @@ int CWnd::GetWindowText(LPSTR buffer, int bufferMax) const {
 }
 
 void CWnd::GetWindowText(CString& text) const {
-    int length = GetWindowTextLength();
-    std::string buffer(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
-    int copied = ::GetWindowTextA(m_hWnd, buffer.data(), static_cast<int>(buffer.size()));
-    buffer.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-    text = buffer;
+    text = platform::WindowText(m_hWnd);
 }
 
 int CWnd::GetWindowTextLength() const {

@@ -74,13 +74,10 @@ HRESULT CWnd::get_accName(VARIANT child, BSTR* name) {
     if (window == nullptr) {
         return E_INVALIDARG;
     }
-    int length = ::GetWindowTextLengthA(window);
-    if (length <= 0) {
+    if (::GetWindowTextLengthA(window) <= 0) {
         return S_FALSE; // no name
     }
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    text.resize(static_cast<std::size_t>(::GetWindowTextA(window, text.data(), length + 1)));
-    *name = platform::Cp932ToBstr(text);
+    *name = platform::Cp932ToBstr(platform::WindowText(window));
     return S_OK;
 }
 

@@ -31,11 +31,7 @@ bool Is(const std::string& name, const char* className) {
 }
 
 std::string TextOf(HWND window) {
-    int length = GetWindowTextLengthA(window);
-    std::string text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
-    int copied = GetWindowTextA(window, text.data(), static_cast<int>(text.size()));
-    text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-    return platform::Cp932ToUtf8(text);
+    return platform::Cp932ToUtf8(platform::WindowText(window));
 }
 
 // What a person sees of the control besides its text.

@@ -34,10 +34,6 @@ struct ListState {
     HWND header = nullptr;
 };
 
-struct HeaderState {
-    std::vector<Column> items;
-};
-
 DWORD StyleOf(HWND window) {
     return static_cast<DWORD>(GetWindowLongPtrA(window, GWL_STYLE));
 }
@@ -60,13 +56,16 @@ std::string& RowText(Row& row, int subItem) {
     return row.texts[index];
 }
 
+// A text given to the list; LPSTR_TEXTCALLBACKA asks the parent for the text later and is shown as empty.
+std::string GivenText(LPCSTR text) {
+    return text != nullptr && text != LPSTR_TEXTCALLBACKA ? text : "";
+}
+
 std::string ItemText(const LVITEMA* item) {
-    // LPSTR_TEXTCALLBACK ((LPSTR)-1) asks the parent for the text later; it is shown as empty here.
-    if (item == nullptr || (item->mask & LVIF_TEXT) == 0 || item->pszText == nullptr ||
-        item->pszText == reinterpret_cast<LPSTR>(-1)) {
+    if (item == nullptr || (item->mask & LVIF_TEXT) == 0) {
         return {};
     }
-    return item->pszText;
+    return GivenText(item->pszText);
 }
 
 // Changes the state bits of one row and tells the parent; the parent may change the list meanwhile.
@@ -156,6 +155,14 @@ void NotifyActivate(HWND window, UINT code, int row, int column, POINT point) {
     platform::detail::NotifyParent(window, activate.hdr, code);
 }
 
+// A notification with nothing but its header.
+LRESULT Notify(HWND window, UINT code) {
+    NMHDR header{};
+    platform::detail::NotifyParent(window, header, code);
+    return 0;
+}
+
+// LVM_INSERTITEMA: a new row at the item's place, or by its text in a sorted list; its index, or -1.
 int InsertRow(HWND window, ListState& state, const LVITEMA* item) {
     if (item == nullptr || item->iSubItem != 0) {
         return -1;
@@ -189,6 +196,7 @@ int InsertRow(HWND window, ListState& state, const LVITEMA* item) {
     return index;
 }
 
+// LVM_GETITEMA: what the mask asks of the row.
 LRESULT GetItem(ListState& state, LVITEMA* item) {
     if (item == nullptr || !ValidRow(state, static_cast<WPARAM>(item->iItem))) {
         return FALSE;
@@ -219,81 +227,263 @@ void SyncHeader(HWND header, UINT message, WPARAM index, const Column* column) {
     SendMessageA(header, message, index, reinterpret_cast<LPARAM>(&item));
 }
 
-LRESULT ColumnMessage(ListState& state, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto index = static_cast<INT_PTR>(wParam);
-    bool valid = index >= 0 && index < static_cast<INT_PTR>(state.columns.size());
-    auto* column = reinterpret_cast<LVCOLUMNA*>(lParam);
-    switch (message) {
-    case LVM_INSERTCOLUMNA: {
-        if (column == nullptr) {
-            return -1;
-        }
-        Column added;
-        if ((column->mask & LVCF_TEXT) != 0 && column->pszText != nullptr) {
-            added.text = column->pszText;
-        }
-        if ((column->mask & LVCF_WIDTH) != 0) {
-            added.width = column->cx;
-        }
-        if ((column->mask & LVCF_FMT) != 0) {
-            added.format = column->fmt;
-        }
-        index = std::clamp<INT_PTR>(index, 0, static_cast<INT_PTR>(state.columns.size()));
-        state.columns.insert(state.columns.begin() + index, added);
-        SyncHeader(state.header, HDM_INSERTITEMA, static_cast<WPARAM>(index), &added);
-        return index;
+bool ValidColumn(const ListState& state, WPARAM index) {
+    auto value = static_cast<INT_PTR>(index);
+    return value >= 0 && value < static_cast<INT_PTR>(state.columns.size());
+}
+
+// LVM_INSERTCOLUMNA: the column at index (clamped to the ends), and its header item; its index, or -1.
+LRESULT InsertColumn(ListState& state, INT_PTR index, const LVCOLUMNA* column) {
+    if (column == nullptr) {
+        return -1;
     }
-    case LVM_DELETECOLUMN:
-        if (!valid) {
-            return FALSE;
+    Column added;
+    if ((column->mask & LVCF_TEXT) != 0 && column->pszText != nullptr) {
+        added.text = column->pszText;
+    }
+    if ((column->mask & LVCF_WIDTH) != 0) {
+        added.width = column->cx;
+    }
+    if ((column->mask & LVCF_FMT) != 0) {
+        added.format = column->fmt;
+    }
+    index = std::clamp<INT_PTR>(index, 0, static_cast<INT_PTR>(state.columns.size()));
+    state.columns.insert(state.columns.begin() + index, added);
+    SyncHeader(state.header, HDM_INSERTITEMA, static_cast<WPARAM>(index), &added);
+    return index;
+}
+
+// LVM_DELETECOLUMN: the column, every row's text in it and its header item.
+LRESULT DeleteColumn(ListState& state, WPARAM index) {
+    if (!ValidColumn(state, index)) {
+        return FALSE;
+    }
+    auto at = static_cast<INT_PTR>(index);
+    state.columns.erase(state.columns.begin() + at);
+    for (Row& row : state.rows) {
+        if (static_cast<INT_PTR>(row.texts.size()) > at) {
+            row.texts.erase(row.texts.begin() + at);
         }
-        state.columns.erase(state.columns.begin() + index);
-        for (Row& row : state.rows) {
-            if (static_cast<INT_PTR>(row.texts.size()) > index) {
-                row.texts.erase(row.texts.begin() + index);
-            }
-        }
-        SyncHeader(state.header, HDM_DELETEITEM, wParam, nullptr);
-        return TRUE;
-    case LVM_GETCOLUMNA:
-        if (!valid || column == nullptr) {
-            return FALSE;
-        }
-        if ((column->mask & LVCF_TEXT) != 0 && column->pszText != nullptr && column->cchTextMax > 0) {
-            platform::detail::CopyText(state.columns[wParam].text, column->pszText,
-                                       static_cast<std::size_t>(column->cchTextMax));
-        }
-        column->cx = state.columns[wParam].width;
-        column->fmt = state.columns[wParam].format;
-        column->iSubItem = static_cast<int>(index);
-        return TRUE;
-    case LVM_SETCOLUMNA:
-        if (!valid || column == nullptr) {
-            return FALSE;
-        }
-        if ((column->mask & LVCF_TEXT) != 0 && column->pszText != nullptr) {
-            state.columns[wParam].text = column->pszText;
-        }
-        if ((column->mask & LVCF_WIDTH) != 0) {
-            state.columns[wParam].width = column->cx;
-        }
-        if ((column->mask & LVCF_FMT) != 0) {
-            state.columns[wParam].format = column->fmt;
-        }
-        SyncHeader(state.header, HDM_SETITEMA, wParam, &state.columns[wParam]);
-        return TRUE;
-    case LVM_GETCOLUMNWIDTH:
-        return valid ? state.columns[wParam].width : 0;
-    case LVM_SETCOLUMNWIDTH:
-        if (!valid) {
-            return FALSE;
-        }
-        state.columns[wParam].width = static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(lParam)));
-        SyncHeader(state.header, HDM_SETITEMA, wParam, &state.columns[wParam]);
-        return TRUE;
-    default:
+    }
+    SyncHeader(state.header, HDM_DELETEITEM, index, nullptr);
+    return TRUE;
+}
+
+// LVM_GETCOLUMNA: the text (when asked, cut to the buffer), width, format and sub-item of the column.
+LRESULT GetColumn(const ListState& state, WPARAM index, LVCOLUMNA* column) {
+    if (!ValidColumn(state, index) || column == nullptr) {
+        return FALSE;
+    }
+    const Column& kept = state.columns[index];
+    if ((column->mask & LVCF_TEXT) != 0 && column->pszText != nullptr && column->cchTextMax > 0) {
+        platform::detail::CopyText(kept.text, column->pszText, static_cast<std::size_t>(column->cchTextMax));
+    }
+    column->cx = kept.width;
+    column->fmt = kept.format;
+    column->iSubItem = static_cast<int>(index);
+    return TRUE;
+}
+
+// LVM_SETCOLUMNA: what the mask names, into the column and its header item.
+LRESULT SetColumn(ListState& state, WPARAM index, const LVCOLUMNA* column) {
+    if (!ValidColumn(state, index) || column == nullptr) {
+        return FALSE;
+    }
+    Column& kept = state.columns[index];
+    if ((column->mask & LVCF_TEXT) != 0 && column->pszText != nullptr) {
+        kept.text = column->pszText;
+    }
+    if ((column->mask & LVCF_WIDTH) != 0) {
+        kept.width = column->cx;
+    }
+    if ((column->mask & LVCF_FMT) != 0) {
+        kept.format = column->fmt;
+    }
+    SyncHeader(state.header, HDM_SETITEMA, index, &kept);
+    return TRUE;
+}
+
+// LVM_GETCOLUMNWIDTH: 0 for no such column.
+LRESULT GetColumnWidth(const ListState& state, WPARAM index) {
+    return ValidColumn(state, index) ? state.columns[index].width : 0;
+}
+
+// LVM_SETCOLUMNWIDTH: the width, into the column and its header item.
+LRESULT SetColumnWidth(ListState& state, WPARAM index, int width) {
+    if (!ValidColumn(state, index)) {
+        return FALSE;
+    }
+    state.columns[index].width = width;
+    SyncHeader(state.header, HDM_SETITEMA, index, &state.columns[index]);
+    return TRUE;
+}
+
+// WM_CREATE: the header control across the top, visible in report view with column headers only.
+LRESULT OnCreate(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    HWND header =
+        CreateWindowExA(0, WC_HEADERA, "", WS_CHILD | (HeaderHeight(window) > 0 ? WS_VISIBLE : 0), 0, 0,
+                        client.right, kHeaderHeight, window, nullptr,
+                        reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE)), nullptr);
+    // The header's creation may have run anything: the state is looked up again.
+    if (ListState* state = StateOf<ListState>(window)) {
+        state->header = header;
+    }
+    return 0;
+}
+
+// LVM_DELETEITEM.
+LRESULT DeleteRow(ListState& state, WPARAM index) {
+    if (!ValidRow(state, index)) {
+        return FALSE;
+    }
+    state.rows.erase(state.rows.begin() + static_cast<INT_PTR>(index));
+    return TRUE;
+}
+
+// LVM_SETITEMA: the sub-item's text; for sub-item 0 also the parameter and the state (told to the parent).
+LRESULT SetItem(HWND window, ListState& state, const LVITEMA* item) {
+    if (item == nullptr || !ValidRow(state, static_cast<WPARAM>(item->iItem))) {
+        return FALSE;
+    }
+    Row& row = state.rows[static_cast<std::size_t>(item->iItem)];
+    if ((item->mask & LVIF_TEXT) != 0) {
+        RowText(row, item->iSubItem) = ItemText(item);
+    }
+    if (item->iSubItem == 0 && (item->mask & LVIF_PARAM) != 0) {
+        row.param = item->lParam;
+    }
+    if (item->iSubItem == 0 && (item->mask & LVIF_STATE) != 0) {
+        SetState(window, item->iItem, item->state, item->stateMask);
+    }
+    return TRUE;
+}
+
+// LVM_GETITEMTEXTA: the sub-item's text cut to the buffer, and its length; "" and 0 for no such row.
+LRESULT GetItemText(ListState& state, WPARAM index, LVITEMA* item) {
+    if (item == nullptr || item->pszText == nullptr || item->cchTextMax <= 0) {
         return 0;
     }
+    if (!ValidRow(state, index)) {
+        item->pszText[0] = '\0';
+        return 0;
+    }
+    return platform::detail::CopyText(RowText(state.rows[index], item->iSubItem), item->pszText,
+                                      static_cast<std::size_t>(item->cchTextMax));
+}
+
+// LVM_SETITEMTEXTA.
+LRESULT SetItemText(ListState& state, WPARAM index, const LVITEMA* item) {
+    if (item == nullptr || !ValidRow(state, index)) {
+        return FALSE;
+    }
+    RowText(state.rows[index], item->iSubItem) = GivenText(item->pszText);
+    return TRUE;
+}
+
+// LVM_GETNEXTITEM: the first row after start that has every state bit of flags; -1 when none.
+LRESULT GetNextItem(const ListState& state, int start, UINT flags) {
+    for (int i = std::max(start + 1, 0); i < static_cast<int>(state.rows.size()); ++i) {
+        if ((state.rows[static_cast<std::size_t>(i)].state & flags) == flags) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// LVM_SETITEMSTATE: the state bits of one row, or of every row for index -1.
+LRESULT SetItemState(HWND window, INT_PTR index, const LVITEMA* item) {
+    if (item == nullptr) {
+        return FALSE;
+    }
+    if (index == -1) {
+        // The parent hears of each change and may change the list meanwhile.
+        for (int i = 0;; ++i) {
+            ListState* state = StateOf<ListState>(window);
+            if (state == nullptr || i >= static_cast<int>(state->rows.size())) {
+                break;
+            }
+            ChangeState(window, i, item->state, item->stateMask);
+        }
+        return TRUE;
+    }
+    ListState* state = StateOf<ListState>(window);
+    if (state == nullptr || !ValidRow(*state, static_cast<WPARAM>(index))) {
+        return FALSE;
+    }
+    SetState(window, static_cast<int>(index), item->state, item->stateMask);
+    return TRUE;
+}
+
+// LVM_GETITEMSTATE: the row's state bits of mask; 0 for no such row.
+LRESULT GetItemState(const ListState& state, WPARAM index, UINT mask) {
+    return ValidRow(state, index) ? static_cast<LRESULT>(state.rows[index].state & mask) : 0;
+}
+
+// LVM_GETSELECTEDCOUNT.
+LRESULT SelectedCount(const ListState& state) {
+    return std::count_if(state.rows.begin(), state.rows.end(),
+                         [](const Row& row) { return (row.state & LVIS_SELECTED) != 0; });
+}
+
+// LVM_GETITEMRECT: the row's band across the client area below the header.
+LRESULT GetItemRect(HWND window, const ListState& state, WPARAM index, RECT* rect) {
+    if (rect == nullptr || !ValidRow(state, index)) {
+        return FALSE;
+    }
+    RECT client{};
+    GetClientRect(window, &client);
+    LONG top = HeaderHeight(window) + static_cast<LONG>(index) * kRowHeight;
+    *rect = RECT{0, top, client.right, top + kRowHeight};
+    return TRUE;
+}
+
+// LVM_SETEXTENDEDLISTVIEWSTYLE: the bits of mask (every bit for mask 0); the styles before.
+LRESULT SetExtendedStyle(ListState& state, DWORD mask, DWORD bits) {
+    DWORD previous = state.extended;
+    DWORD changed = mask == 0 ? 0xFFFFFFFF : mask;
+    state.extended = (previous & ~changed) | (bits & changed);
+    return static_cast<LRESULT>(previous);
+}
+
+// WM_LBUTTONDOWN: the list takes the focus, then the click selects the row under the point.
+LRESULT OnButtonDown(HWND window, POINT point) {
+    SetFocus(window);
+    // Taking the focus tells the parent, which may change the list.
+    if (ListState* state = StateOf<ListState>(window)) {
+        ClickRow(window, RowAt(window, *state, point));
+    }
+    return 0;
+}
+
+// WM_LBUTTONUP and WM_LBUTTONDBLCLK: the parent hears NM_CLICK or NM_DBLCLK with the row and column.
+LRESULT OnClick(HWND window, const ListState& state, UINT code, POINT point) {
+    NotifyActivate(window, code, RowAt(window, state, point), ColumnAt(state, point), point);
+    return 0;
+}
+
+// WM_KEYDOWN: the arrows, Home and End move the focused selection; Return tells the parent NM_RETURN.
+LRESULT OnKeyDown(HWND window, const ListState& state, WPARAM key) {
+    auto count = static_cast<int>(state.rows.size());
+    int current = static_cast<int>(
+        SendMessageA(window, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), MAKELPARAM(LVNI_FOCUSED, 0)));
+    int target = current;
+    if (key == VK_DOWN) {
+        target = std::min(current + 1, count - 1);
+    } else if (key == VK_UP) {
+        target = std::max(current - 1, 0);
+    } else if (key == VK_HOME) {
+        target = 0;
+    } else if (key == VK_END) {
+        target = count - 1;
+    } else if (key == VK_RETURN) {
+        return Notify(window, NM_RETURN);
+    }
+    if (count > 0 && target >= 0 && target != current) {
+        ClickRow(window, target);
+    }
+    return 0;
 }
 
 } // namespace
@@ -301,264 +491,80 @@ LRESULT ColumnMessage(ListState& state, UINT message, WPARAM wParam, LPARAM lPar
 namespace platform::detail {
 
 LRESULT CALLBACK ListViewProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        CreateState<ListState>(window);
-        return TRUE;
-    }
-    ListState* state = StateOf<ListState>(window);
-    if (state == nullptr) {
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-    switch (message) {
-    case WM_CREATE: {
-        RECT client{};
-        GetClientRect(window, &client);
-        HWND header =
-            CreateWindowExA(0, WC_HEADERA, "", WS_CHILD | (HeaderHeight(window) > 0 ? WS_VISIBLE : 0), 0, 0,
-                            client.right, kHeaderHeight, window, nullptr,
-                            reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(window, GWLP_HINSTANCE)), nullptr);
-        if ((state = StateOf<ListState>(window)) != nullptr) {
-            state->header = header;
-        }
-        return 0;
-    }
-    case WM_NCDESTROY:
-        DeleteState<ListState>(window);
-        return 0;
-    case LVM_GETITEMCOUNT:
-        return static_cast<LRESULT>(state->rows.size());
-    case LVM_INSERTITEMA:
-        return InsertRow(window, *state, reinterpret_cast<const LVITEMA*>(lParam));
-    case LVM_DELETEITEM:
-        if (!ValidRow(*state, wParam)) {
-            return FALSE;
-        }
-        state->rows.erase(state->rows.begin() + static_cast<INT_PTR>(wParam));
-        return TRUE;
-    case LVM_DELETEALLITEMS:
-        state->rows.clear();
-        return TRUE;
-    case LVM_GETITEMA:
-        return GetItem(*state, reinterpret_cast<LVITEMA*>(lParam));
-    case LVM_SETITEMA: {
-        auto* item = reinterpret_cast<LVITEMA*>(lParam);
-        if (item == nullptr || !ValidRow(*state, static_cast<WPARAM>(item->iItem))) {
-            return FALSE;
-        }
-        Row& row = state->rows[static_cast<std::size_t>(item->iItem)];
-        if ((item->mask & LVIF_TEXT) != 0) {
-            RowText(row, item->iSubItem) = ItemText(item);
-        }
-        if (item->iSubItem == 0 && (item->mask & LVIF_PARAM) != 0) {
-            row.param = item->lParam;
-        }
-        if (item->iSubItem == 0 && (item->mask & LVIF_STATE) != 0) {
-            SetState(window, item->iItem, item->state, item->stateMask);
-        }
-        return TRUE;
-    }
-    case LVM_GETITEMTEXTA: {
-        auto* item = reinterpret_cast<LVITEMA*>(lParam);
-        if (item == nullptr || item->pszText == nullptr || item->cchTextMax <= 0) {
-            return 0;
-        }
-        if (!ValidRow(*state, wParam)) {
-            item->pszText[0] = '\0';
-            return 0;
-        }
-        return CopyText(RowText(state->rows[wParam], item->iSubItem), item->pszText,
-                        static_cast<std::size_t>(item->cchTextMax));
-    }
-    case LVM_SETITEMTEXTA: {
-        auto* item = reinterpret_cast<LVITEMA*>(lParam);
-        if (item == nullptr || !ValidRow(*state, wParam)) {
-            return FALSE;
-        }
-        RowText(state->rows[wParam], item->iSubItem) =
-            item->pszText != nullptr && item->pszText != reinterpret_cast<LPSTR>(-1) ? item->pszText : "";
-        return TRUE;
-    }
-    case LVM_GETNEXTITEM: {
-        UINT flags = LOWORD(static_cast<DWORD_PTR>(lParam)) & (LVNI_SELECTED | LVNI_FOCUSED);
-        auto start = static_cast<int>(static_cast<INT_PTR>(wParam));
-        for (int i = std::max(start + 1, 0); i < static_cast<int>(state->rows.size()); ++i) {
-            if ((state->rows[static_cast<std::size_t>(i)].state & flags) == flags) {
-                return i;
-            }
-        }
-        return -1;
-    }
-    case LVM_SETITEMSTATE: {
-        const auto* item = reinterpret_cast<const LVITEMA*>(lParam);
-        if (item == nullptr) {
-            return FALSE;
-        }
-        auto index = static_cast<INT_PTR>(wParam);
-        if (index == -1) {
-            for (int i = 0;
-                 (state = StateOf<ListState>(window)) != nullptr && i < static_cast<int>(state->rows.size());
-                 ++i) {
-                ChangeState(window, i, item->state, item->stateMask);
-            }
+    return WithState<ListState>(window, message, wParam, lParam, [&](ListState* state) -> LRESULT {
+        switch (message) {
+        case WM_CREATE:
+            return OnCreate(window);
+        case WM_NCDESTROY:
+            return 0; // the state goes after this
+        case LVM_GETITEMCOUNT:
+            return static_cast<LRESULT>(state->rows.size());
+        case LVM_INSERTITEMA:
+            return InsertRow(window, *state, reinterpret_cast<const LVITEMA*>(lParam));
+        case LVM_DELETEITEM:
+            return DeleteRow(*state, wParam);
+        case LVM_DELETEALLITEMS:
+            state->rows.clear();
             return TRUE;
+        case LVM_GETITEMA:
+            return GetItem(*state, reinterpret_cast<LVITEMA*>(lParam));
+        case LVM_SETITEMA:
+            return SetItem(window, *state, reinterpret_cast<const LVITEMA*>(lParam));
+        case LVM_GETITEMTEXTA:
+            return GetItemText(*state, wParam, reinterpret_cast<LVITEMA*>(lParam));
+        case LVM_SETITEMTEXTA:
+            return SetItemText(*state, wParam, reinterpret_cast<const LVITEMA*>(lParam));
+        case LVM_GETNEXTITEM:
+            return GetNextItem(*state, static_cast<int>(static_cast<INT_PTR>(wParam)),
+                               LOWORD(static_cast<DWORD_PTR>(lParam)) & (LVNI_SELECTED | LVNI_FOCUSED));
+        case LVM_SETITEMSTATE:
+            return SetItemState(window, static_cast<INT_PTR>(wParam),
+                                reinterpret_cast<const LVITEMA*>(lParam));
+        case LVM_GETITEMSTATE:
+            return GetItemState(*state, wParam, static_cast<UINT>(lParam));
+        case LVM_GETSELECTEDCOUNT:
+            return SelectedCount(*state);
+        case LVM_GETITEMRECT:
+            return GetItemRect(window, *state, wParam, reinterpret_cast<RECT*>(lParam));
+        case LVM_ENSUREVISIBLE:
+            return TRUE; // every row is always in view
+        case LVM_INSERTCOLUMNA:
+            return InsertColumn(*state, static_cast<INT_PTR>(wParam),
+                                reinterpret_cast<const LVCOLUMNA*>(lParam));
+        case LVM_DELETECOLUMN:
+            return DeleteColumn(*state, wParam);
+        case LVM_GETCOLUMNA:
+            return GetColumn(*state, wParam, reinterpret_cast<LVCOLUMNA*>(lParam));
+        case LVM_SETCOLUMNA:
+            return SetColumn(*state, wParam, reinterpret_cast<const LVCOLUMNA*>(lParam));
+        case LVM_GETCOLUMNWIDTH:
+            return GetColumnWidth(*state, wParam);
+        case LVM_SETCOLUMNWIDTH:
+            return SetColumnWidth(*state, wParam, static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(lParam))));
+        case LVM_GETHEADER:
+            return reinterpret_cast<LRESULT>(state->header);
+        case LVM_SETEXTENDEDLISTVIEWSTYLE:
+            return SetExtendedStyle(*state, static_cast<DWORD>(wParam), static_cast<DWORD>(lParam));
+        case LVM_GETEXTENDEDLISTVIEWSTYLE:
+            return static_cast<LRESULT>(state->extended);
+        case WM_LBUTTONDOWN:
+            return OnButtonDown(window, PointOf(lParam));
+        case WM_LBUTTONUP:
+            return OnClick(window, *state, NM_CLICK, PointOf(lParam));
+        case WM_LBUTTONDBLCLK:
+            return OnClick(window, *state, NM_DBLCLK, PointOf(lParam));
+        case WM_KEYDOWN:
+            return OnKeyDown(window, *state, wParam);
+        case WM_SETFOCUS:
+            return Notify(window, NM_SETFOCUS);
+        case WM_KILLFOCUS:
+            return Notify(window, NM_KILLFOCUS);
+        case WM_GETDLGCODE:
+            return DLGC_WANTARROWS | DLGC_WANTCHARS;
+        default:
+            return DefWindowProcA(window, message, wParam, lParam);
         }
-        if (!ValidRow(*state, wParam)) {
-            return FALSE;
-        }
-        SetState(window, static_cast<int>(index), item->state, item->stateMask);
-        return TRUE;
-    }
-    case LVM_GETITEMSTATE:
-        return ValidRow(*state, wParam) ? static_cast<LRESULT>(state->rows[wParam].state & lParam) : 0;
-    case LVM_GETSELECTEDCOUNT:
-        return std::count_if(state->rows.begin(), state->rows.end(),
-                             [](const Row& row) { return (row.state & LVIS_SELECTED) != 0; });
-    case LVM_GETITEMRECT: {
-        auto* rect = reinterpret_cast<RECT*>(lParam);
-        if (rect == nullptr || !ValidRow(*state, wParam)) {
-            return FALSE;
-        }
-        RECT client{};
-        GetClientRect(window, &client);
-        LONG top = HeaderHeight(window) + static_cast<LONG>(wParam) * kRowHeight;
-        *rect = RECT{0, top, client.right, top + kRowHeight};
-        return TRUE;
-    }
-    case LVM_ENSUREVISIBLE:
-        return TRUE;
-    case LVM_INSERTCOLUMNA:
-    case LVM_DELETECOLUMN:
-    case LVM_GETCOLUMNA:
-    case LVM_SETCOLUMNA:
-    case LVM_GETCOLUMNWIDTH:
-    case LVM_SETCOLUMNWIDTH:
-        return ColumnMessage(*state, message, wParam, lParam);
-    case LVM_GETHEADER:
-        return reinterpret_cast<LRESULT>(state->header);
-    case LVM_SETEXTENDEDLISTVIEWSTYLE: {
-        DWORD previous = state->extended;
-        DWORD mask = wParam == 0 ? 0xFFFFFFFF : static_cast<DWORD>(wParam);
-        state->extended = (previous & ~mask) | (static_cast<DWORD>(lParam) & mask);
-        return static_cast<LRESULT>(previous);
-    }
-    case LVM_GETEXTENDEDLISTVIEWSTYLE:
-        return static_cast<LRESULT>(state->extended);
-    case WM_LBUTTONDOWN: {
-        POINT point = PointOf(lParam);
-        SetFocus(window);
-        if ((state = StateOf<ListState>(window)) != nullptr) {
-            ClickRow(window, RowAt(window, *state, point));
-        }
-        return 0;
-    }
-    case WM_LBUTTONUP: {
-        POINT point = PointOf(lParam);
-        NotifyActivate(window, NM_CLICK, RowAt(window, *state, point), ColumnAt(*state, point), point);
-        return 0;
-    }
-    case WM_LBUTTONDBLCLK: {
-        POINT point = PointOf(lParam);
-        NotifyActivate(window, NM_DBLCLK, RowAt(window, *state, point), ColumnAt(*state, point), point);
-        return 0;
-    }
-    case WM_KEYDOWN: {
-        auto count = static_cast<int>(state->rows.size());
-        int current = static_cast<int>(
-            SendMessageA(window, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), MAKELPARAM(LVNI_FOCUSED, 0)));
-        int target = current;
-        if (wParam == VK_DOWN) {
-            target = std::min(current + 1, count - 1);
-        } else if (wParam == VK_UP) {
-            target = std::max(current - 1, 0);
-        } else if (wParam == VK_HOME) {
-            target = 0;
-        } else if (wParam == VK_END) {
-            target = count - 1;
-        } else if (wParam == VK_RETURN) {
-            NMHDR header{};
-            NotifyParent(window, header, NM_RETURN);
-            return 0;
-        }
-        if (count > 0 && target >= 0 && target != current) {
-            ClickRow(window, target);
-        }
-        return 0;
-    }
-    case WM_SETFOCUS: {
-        NMHDR header{};
-        NotifyParent(window, header, NM_SETFOCUS);
-        return 0;
-    }
-    case WM_KILLFOCUS: {
-        NMHDR header{};
-        NotifyParent(window, header, NM_KILLFOCUS);
-        return 0;
-    }
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    default:
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-}
-
-LRESULT CALLBACK HeaderProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        CreateState<HeaderState>(window);
-        return TRUE;
-    }
-    HeaderState* state = StateOf<HeaderState>(window);
-    if (state == nullptr) {
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-    auto index = static_cast<INT_PTR>(wParam);
-    auto count = static_cast<INT_PTR>(state->items.size());
-    auto* item = reinterpret_cast<HDITEMA*>(lParam);
-    switch (message) {
-    case WM_NCDESTROY:
-        DeleteState<HeaderState>(window);
-        return 0;
-    case HDM_GETITEMCOUNT:
-        return count;
-    case HDM_INSERTITEMA: {
-        Column column;
-        if (item != nullptr) {
-            column.text = (item->mask & HDI_TEXT) != 0 && item->pszText != nullptr ? item->pszText : "";
-            column.width = (item->mask & HDI_WIDTH) != 0 ? item->cxy : 0;
-            column.format = (item->mask & HDI_FORMAT) != 0 ? item->fmt : 0;
-        }
-        index = std::clamp<INT_PTR>(index, 0, count);
-        state->items.insert(state->items.begin() + index, column);
-        return index;
-    }
-    case HDM_DELETEITEM:
-        if (index < 0 || index >= count) {
-            return FALSE;
-        }
-        state->items.erase(state->items.begin() + index);
-        return TRUE;
-    case HDM_GETITEMA:
-    case HDM_SETITEMA:
-        if (index < 0 || index >= count || item == nullptr) {
-            return FALSE;
-        }
-        if (message == HDM_SETITEMA) {
-            if ((item->mask & HDI_TEXT) != 0 && item->pszText != nullptr) {
-                state->items[wParam].text = item->pszText;
-            }
-            if ((item->mask & HDI_WIDTH) != 0) {
-                state->items[wParam].width = item->cxy;
-            }
-            return TRUE;
-        }
-        if ((item->mask & HDI_TEXT) != 0 && item->pszText != nullptr && item->cchTextMax > 0) {
-            CopyText(state->items[wParam].text, item->pszText, static_cast<std::size_t>(item->cchTextMax));
-        }
-        item->cxy = state->items[wParam].width;
-        item->fmt = state->items[wParam].format;
-        return TRUE;
-    default:
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
+    });
 }
 
 } // namespace platform::detail

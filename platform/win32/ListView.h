@@ -1,11 +1,11 @@
-// The list view (class "SysListView32") in report view, with its header control ("SysHeader32"). Rows are
+// The list view (class "SysListView32") in report view, with its header control (Header.h). Rows are
 // laid out below the header, one after another, without scrolling; a click on a row selects it.
 #pragma once
 
+#include "platform/win32/Header.h"
 #include "platform/win32/Window.h"
 
 inline constexpr const char* WC_LISTVIEWA = "SysListView32";
-inline constexpr const char* WC_HEADERA = "SysHeader32";
 
 inline constexpr DWORD LVS_ICON = 0x0000;
 inline constexpr DWORD LVS_REPORT = 0x0001;
@@ -78,17 +78,6 @@ inline constexpr UINT NM_KILLFOCUS = NM_FIRST - 8;
 inline constexpr UINT LVN_FIRST = static_cast<UINT>(-100);
 inline constexpr UINT LVN_ITEMCHANGED = LVN_FIRST - 1;
 
-inline constexpr UINT HDM_FIRST = 0x1200;
-inline constexpr UINT HDM_GETITEMCOUNT = HDM_FIRST + 0;
-inline constexpr UINT HDM_INSERTITEMA = HDM_FIRST + 1;
-inline constexpr UINT HDM_DELETEITEM = HDM_FIRST + 2;
-inline constexpr UINT HDM_GETITEMA = HDM_FIRST + 3;
-inline constexpr UINT HDM_SETITEMA = HDM_FIRST + 4;
-
-inline constexpr UINT HDI_WIDTH = 0x0001;
-inline constexpr UINT HDI_TEXT = 0x0002;
-inline constexpr UINT HDI_FORMAT = 0x0004;
-
 struct LVITEMA {
     UINT mask;
     int iItem;
@@ -132,14 +121,4 @@ struct NMITEMACTIVATE {
     POINT ptAction;
     LPARAM lParam;
     UINT uKeyFlags;
-};
-
-struct HDITEMA {
-    UINT mask;
-    int cxy;
-    LPSTR pszText;
-    HBITMAP hbm;
-    int cchTextMax;
-    int fmt;
-    LPARAM lParam;
 };

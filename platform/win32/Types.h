@@ -34,6 +34,8 @@ using LANGID = WORD;
 using CHAR = char;
 using LPSTR = char*;
 using LPCSTR = const char*;
+// The text of a control's item that its owner gives when asked, rather than the control keeping it.
+inline const LPSTR LPSTR_TEXTCALLBACKA = reinterpret_cast<LPSTR>(static_cast<INT_PTR>(-1));
 using LPVOID = void*;
 using LPCVOID = const void*;
 

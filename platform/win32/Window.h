@@ -7,6 +7,8 @@
 
 #include "platform/win32/Types.h"
 
+#include <string>
+
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 
 struct WNDCLASSA {
@@ -247,5 +249,8 @@ namespace platform {
 using WindowCreatedHook = void (*)(HWND window);
 using WindowGoneHook = void (*)(HWND window);
 void SetWindowHooks(WindowCreatedHook created, WindowGoneHook gone);
+
+// The whole text of the window as it holds it (code page 932); "" for no window.
+std::string WindowText(HWND window);
 
 } // namespace platform

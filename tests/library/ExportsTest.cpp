@@ -4,7 +4,7 @@
 
 namespace {
 
-using testing_host::LibraryTest;
+using testsupport::LibraryTest;
 
 TEST_F(LibraryTest, EveryEntryAnswersItsDefaultWithoutAnObject) {
     ZELKP_API_TABLE& api = session.Api();
@@ -73,12 +73,12 @@ TEST_F(LibraryTest, FinishThenStartMakesAFreshObject) {
 TEST(LibraryLoad, AttachAndDetachFollowLoadAndUnload) {
     // Each load of a fresh library attaches it, so a started plug-in of an earlier load is gone with it.
     {
-        host::HostSession first(testing_host::DefaultSettings());
+        host::HostSession first(testsupport::DefaultSettings());
         ASSERT_TRUE(first.IsReady()) << first.Error();
         ASSERT_EQ(first.Start(), 0);
         first.Finish();
     }
-    host::HostSession second(testing_host::DefaultSettings());
+    host::HostSession second(testsupport::DefaultSettings());
     ASSERT_TRUE(second.IsReady()) << second.Error();
     EXPECT_EQ(second.Api().GetPluginCode(), 0);
 }
@@ -87,14 +87,14 @@ TEST(LibraryLoad, AttachAndDetachFollowLoadAndUnload) {
 // report the object otherwise.
 TEST(LibraryLoad, EndingASessionFinishesARunningPlugin) {
     {
-        host::HostSession running(testing_host::DefaultSettings());
+        host::HostSession running(testsupport::DefaultSettings());
         ASSERT_TRUE(running.IsReady()) << running.Error();
         ASSERT_EQ(running.Start(), 0);
-        host::HostSession other(testing_host::DefaultSettings());
+        host::HostSession other(testsupport::DefaultSettings());
         ASSERT_TRUE(other.IsReady()) << other.Error();
         EXPECT_EQ(other.Api().GetPluginCode(), 110);
     }
-    host::HostSession after(testing_host::DefaultSettings());
+    host::HostSession after(testsupport::DefaultSettings());
     ASSERT_TRUE(after.IsReady()) << after.Error();
     EXPECT_EQ(after.Api().GetPluginCode(), 0);
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-using testing_host::LibraryTest;
+using testsupport::LibraryTest;
 
 const std::string kMissingFileError = "\", line 0, column 0\n   Message: Failed to open file";
 
@@ -67,7 +67,7 @@ class SampleTreeTest : public ::testing::Test {
 protected:
     static host::SessionSettings Settings() {
         const std::filesystem::path tree = KS7_SAMPLE_TREE;
-        host::SessionSettings settings = testing_host::DefaultSettings();
+        host::SessionSettings settings = testsupport::DefaultSettings();
         settings.pluginPath = platform::ToWindowsPath((tree / "root/plugins/Ks7FerCpuCycloneV.so").string());
         settings.rootFolder = platform::ToWindowsPath((tree / "root").string());
         settings.configFolder = platform::ToWindowsPath((tree / "cfg").string());

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace testing_host {
+namespace testsupport {
 
 inline host::SessionSettings DefaultSettings() {
     host::SessionSettings settings;
@@ -27,4 +27,4 @@ protected:
     host::HostSession session{DefaultSettings()};
 };
 
-} // namespace testing_host
+} // namespace testsupport

@@ -3,11 +3,11 @@
 // copies of one controller's driver and kernel objects by its channel number.
 #pragma once
 
-#include "model/cpu/ZELKDeviceDriver.h"
 #include "model/kernel/Ferro/ZELKEventFlag.h"
 #include "model/kernel/Ferro/ZELKIsr.h"
 #include "model/kernel/Ferro/ZELKMailbox.h"
 #include "model/kernel/Ferro/ZELKTask.h"
+#include "model/quarn/ZELKDeviceDriver.h"
 #include "model/quarn/ZELKQuarnEther.h"
 #include "model/quarn/ZELKQuarnSettings.h"
 

@@ -10,7 +10,6 @@
 #include "framework/util/PathFunctions.h"
 #include "framework/util/TVKXmlReader.h"
 #include "platform/mfc/Extension.h"
-#include "platform/win32/CodePage.h"
 #include "platform/win32/Image.h"
 #include "platform/win32/MessageBox.h"
 #include "platform/win32/ResourceLoad.h"
@@ -81,10 +80,7 @@ int CKs7FerCpuBase::Start(const ZELKP_START_INFO* startInfo, const ZELKP_CHIP_ID
     // Start-up goes on without a chip table; the console keeps the reason.
     std::string chipError;
     if (!LoadChipFile(chipError, m_pluginFile->m_chipFile.str(), m_chipTable)) {
-        std::string shown = platform::Cp932ToUtf8(chipError);
-        std::fputs(shown.c_str(), stdout);
-        std::fputc('\n', stdout);
-        std::fflush(stdout);
+        WriteConsoleLine(chipError);
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Plugins/CPU/Ks7FerCpuCycloneV/ChipDescription.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/ResourceIds.h"
 #include "framework/gui/ZELKpFormManager.h"
 #include "framework/host/ZELKpApp.h"
 #include "framework/host/ZELKpPluginBase.h"
@@ -24,8 +25,8 @@ public:
     void Finish() override;
     int GetPluginCode() override { return 110; }
     ZELKP_PLUGIN_INFO* GetPluginInfo(ZELKP_PLUGIN_INFO* info) override;
-    int GetIconId() override { return 1000; }
-    int GetBitmapId() override { return 1001; }
+    int GetIconId() override { return static_cast<int>(IDI_PLUGIN); }
+    int GetBitmapId() override { return static_cast<int>(IDB_PLUGIN); }
     HICON LoadIconHandle() override;
     HBITMAP LoadBitmapHandle() override;
     int OnHostCommand(UINT code, WPARAM wParam, LPARAM lParam) override;

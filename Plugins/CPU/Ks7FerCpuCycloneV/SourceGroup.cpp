@@ -1,6 +1,6 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/SourceGroup.h"
 
-#include "model/cpu/ZELKDeviceDriver.h"
+#include "model/quarn/ZELKDeviceDriver.h"
 
 void SourceGroup::Clear() {
     dir.clear();

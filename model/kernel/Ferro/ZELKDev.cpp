@@ -26,9 +26,7 @@ void CZELKDev::Reset() {
 
 void CZELKDev::WriteXml(boost::property_tree::ptree& element, bool symbolic) const {
     CZELKKernelObjBase::WriteXml(element, symbolic);
-    PutXmlText(element, "<xmlattr>.CFG_DEVID", id);
-    PutXmlText(element, "CFG_CTRBLK", controlBlock);
-    PutXmlText(element, "CFG_DEVHDR", handler);
+    WriteFields(*this, element, kDevFields);
 }
 
 bool CZELKDev::ReadXml(const boost::property_tree::ptree& element, bool checkOnly) {
@@ -36,9 +34,7 @@ bool CZELKDev::ReadXml(const boost::property_tree::ptree& element, bool checkOnl
     if (checkOnly) {
         return IsFree(element);
     }
-    id = ReadXmlText(element, "<xmlattr>.CFG_DEVID", "ID_DEV");
-    handler = ReadXmlText(element, "CFG_DEVHDR", "dev_func");
-    controlBlock = ReadXmlText(element, "CFG_CTRBLK", "");
+    ReadFields(*this, element, kDevFields);
     return true;
 }
 

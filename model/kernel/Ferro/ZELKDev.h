@@ -4,6 +4,7 @@
 #include "model/kernel/ZELKKernelObjBase.h"
 
 #include <string>
+#include <tuple>
 
 namespace Kernel::Ferro {
 
@@ -24,6 +25,13 @@ public:
     std::string id = "ID_DEV";        // attribute CFG_DEVID
     std::string handler = "dev_func"; // CFG_DEVHDR: the device's handler function
     std::string controlBlock;         // CFG_CTRBLK
+};
+
+// The rows of the kind's own fields, in declared order, after kKernelObjBaseFields.
+inline constexpr std::tuple kDevFields{
+    Field("id", &CZELKDev::id, "<xmlattr>.CFG_DEVID", "ID_DEV", FieldForm::Value, 1),
+    Field("handler", &CZELKDev::handler, "CFG_DEVHDR", "dev_func", FieldForm::Value, 3),
+    Field("controlBlock", &CZELKDev::controlBlock, "CFG_CTRBLK", "", FieldForm::Value, 2),
 };
 
 } // namespace Kernel::Ferro

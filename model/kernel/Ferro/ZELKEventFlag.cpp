@@ -1,9 +1,11 @@
 #include "model/kernel/Ferro/ZELKEventFlag.h"
 
+#include "framework/util/NumberText.h"
 #include "model/kernel/XmlValues.h"
-#include "model/quarn/MarkupValues.h"
 
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 namespace Kernel::Ferro {
 
@@ -49,13 +51,15 @@ void CZELKEventFlag::Reset() {
 
 void CZELKEventFlag::WriteXml(boost::property_tree::ptree& element, bool symbolic) const {
     CZELKKernelObjBase::WriteXml(element, symbolic);
-    PutXmlText(element, "<xmlattr>.CFG_FLGID", id);
-    if (symbolic) {
-        PutXmlText(element, "CFG_FLGATR", SymbolicAttribute(attribute));
-    } else {
-        PutXmlUInt32(element, "CFG_FLGATR", attribute);
-    }
-    PutXmlText(element, "CFG_IFLGPTN", HexPattern(initialPattern));
+    WriteFields(*this, element, kEventFlagFields, [&](std::string_view key) {
+        if (key == "CFG_IFLGPTN") {
+            PutXmlText(element, std::string(key), HexPattern(initialPattern));
+        } else if (symbolic) {
+            PutXmlText(element, std::string(key), SymbolicAttribute(attribute));
+        } else {
+            PutXmlUInt32(element, std::string(key), attribute);
+        }
+    });
 }
 
 bool CZELKEventFlag::ReadXml(const boost::property_tree::ptree& element, bool checkOnly) {
@@ -63,9 +67,10 @@ bool CZELKEventFlag::ReadXml(const boost::property_tree::ptree& element, bool ch
     if (checkOnly) {
         return IsFree(element);
     }
-    id = ReadXmlText(element, "<xmlattr>.CFG_FLGID", "ID_FLG");
-    attribute = ReadXmlUInt32(element, "CFG_FLGATR", TA_TFIFO);
-    initialPattern = QUARN::HexOrDecToUInt32(ReadXmlText(element, "CFG_IFLGPTN", "0"));
+    ReadFields(*this, element, kEventFlagFields, [&](std::string_view key) {
+        // CFG_IFLGPTN, written in hexadecimal, is read as hex-or-dec.
+        initialPattern = HexOrDecToUInt32(ReadXmlText(element, std::string(key), "0"));
+    });
     return true;
 }
 

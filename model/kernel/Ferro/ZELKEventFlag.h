@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 namespace Kernel::Ferro {
 
@@ -27,6 +28,13 @@ public:
     std::string id = "ID_FLG";          // attribute CFG_FLGID
     std::uint32_t attribute = TA_TFIFO; // CFG_FLGATR: bit 0 TA_TPRI, bit 1 TA_WMUL, bit 2 TA_CLR
     std::uint32_t initialPattern = 0;   // CFG_IFLGPTN
+};
+
+// The rows of the kind's own fields, in declared order, after kKernelObjBaseFields.
+inline constexpr std::tuple kEventFlagFields{
+    Field("id", &CZELKEventFlag::id, "<xmlattr>.CFG_FLGID", "ID_FLG", FieldForm::Value, 1),
+    Field("attribute", &CZELKEventFlag::attribute, "CFG_FLGATR", TA_TFIFO, FieldForm::OwnWrite, 2),
+    Field("initialPattern", &CZELKEventFlag::initialPattern, "CFG_IFLGPTN", 0u, FieldForm::Own, 3),
 };
 
 } // namespace Kernel::Ferro

@@ -30,10 +30,7 @@ void CZELKExc::Reset() {
 
 void CZELKExc::WriteXml(boost::property_tree::ptree& element, bool symbolic) const {
     CZELKKernelObjBase::WriteXml(element, symbolic);
-    PutXmlUInt32(element, "<xmlattr>.no", no);
-    PutXmlUInt32(element, "<xmlattr>.atr", atr);
-    PutXmlText(element, "<xmlattr>.type", type);
-    PutXmlText(element, "<xmlattr>.hdr", hdr);
+    WriteFields(*this, element, kExcFields);
 }
 
 bool CZELKExc::ReadXml(const boost::property_tree::ptree& element, bool checkOnly) {
@@ -41,10 +38,7 @@ bool CZELKExc::ReadXml(const boost::property_tree::ptree& element, bool checkOnl
     if (checkOnly) {
         return IsFree(element);
     }
-    no = ReadXmlUInt32(element, "<xmlattr>.no", 0);
-    atr = ReadXmlUInt32(element, "<xmlattr>.atr", 0);
-    type = ReadXmlText(element, "<xmlattr>.type", "");
-    hdr = ReadXmlText(element, "<xmlattr>.hdr", "");
+    ReadFields(*this, element, kExcFields);
     return true;
 }
 

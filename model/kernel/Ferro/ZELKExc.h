@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 namespace Kernel::Ferro {
 
@@ -27,6 +28,14 @@ public:
     std::uint32_t atr = 0; // attribute atr: carried through the file and to the host
     std::string hdr;       // attribute hdr: the handler function; empty when there is none
     std::string type;      // attribute type: the exception's type as shown to the user
+};
+
+// The rows of the kind's own fields, in declared order, after kKernelObjBaseFields.
+inline constexpr std::tuple kExcFields{
+    Field("no", &CZELKExc::no, "<xmlattr>.no", 0u, FieldForm::Value, 1),
+    Field("atr", &CZELKExc::atr, "<xmlattr>.atr", 0u, FieldForm::Value, 2),
+    Field("hdr", &CZELKExc::hdr, "<xmlattr>.hdr", "", FieldForm::Value, 4),
+    Field("type", &CZELKExc::type, "<xmlattr>.type", "", FieldForm::Value, 3),
 };
 
 } // namespace Kernel::Ferro

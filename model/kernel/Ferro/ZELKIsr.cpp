@@ -2,6 +2,9 @@
 
 #include "model/kernel/XmlValues.h"
 
+#include <string>
+#include <string_view>
+
 namespace Kernel::Ferro {
 
 CZELKIsr::CZELKIsr() = default;
@@ -29,23 +32,20 @@ void CZELKIsr::Reset() {
 
 void CZELKIsr::WriteXml(boost::property_tree::ptree& element, bool symbolic) const {
     CZELKKernelObjBase::WriteXml(element, symbolic);
-    PutXmlText(element, "<xmlattr>.CFG_ISRID", id);
-    PutXmlUInt32(element, "CFG_ISRINTNO", intNo);
-    PutXmlText(element, "CFG_ISR", entry);
-    PutXmlText(element, "CFG_ISREXINF", exinf);
-    PutXmlUInt32(element, "CFG_ISRIMASK", imask);
-    if (symbolic) {
-        std::string text = (attribute & TA_ASM) != 0 ? "TA_ASM" : "TA_HLNG";
-        if ((attribute & TA_FPU) != 0) {
-            text += " | TA_FPU";
+    WriteFields(*this, element, kIsrFields, [&](std::string_view key) {
+        if (symbolic) {
+            std::string text = (attribute & TA_ASM) != 0 ? "TA_ASM" : "TA_HLNG";
+            if ((attribute & TA_FPU) != 0) {
+                text += " | TA_FPU";
+            }
+            if ((attribute & TA_VPU) != 0) {
+                text += " | TA_VPU";
+            }
+            PutXmlText(element, std::string(key), text);
+        } else {
+            PutXmlUInt32(element, std::string(key), attribute);
         }
-        if ((attribute & TA_VPU) != 0) {
-            text += " | TA_VPU";
-        }
-        PutXmlText(element, "CFG_ISRATR", text);
-    } else {
-        PutXmlUInt32(element, "CFG_ISRATR", attribute);
-    }
+    });
 }
 
 bool CZELKIsr::ReadXml(const boost::property_tree::ptree& element, bool checkOnly) {
@@ -53,12 +53,7 @@ bool CZELKIsr::ReadXml(const boost::property_tree::ptree& element, bool checkOnl
     if (checkOnly) {
         return IsFree(element);
     }
-    id = ReadXmlText(element, "<xmlattr>.CFG_ISRID", "ID_ISR");
-    attribute = ReadXmlUInt32(element, "CFG_ISRATR", TA_HLNG);
-    exinf = ReadXmlText(element, "CFG_ISREXINF", "");
-    intNo = ReadXmlUInt32(element, "CFG_ISRINTNO", 0);
-    entry = ReadXmlText(element, "CFG_ISR", "isr_func");
-    imask = ReadXmlUInt32(element, "CFG_ISRIMASK", 1);
+    ReadFields(*this, element, kIsrFields);
     return true;
 }
 

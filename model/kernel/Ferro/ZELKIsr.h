@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 namespace Kernel::Ferro {
 
@@ -30,6 +31,16 @@ public:
     std::string entry = "isr_func";    // CFG_ISR: the service routine
     // CFG_ISRIMASK: interrupt mask level; the announcing code puts the peripheral's level here.
     std::uint32_t imask = 1;
+};
+
+// The rows of the kind's own fields, in declared order, after kKernelObjBaseFields.
+inline constexpr std::tuple kIsrFields{
+    Field("id", &CZELKIsr::id, "<xmlattr>.CFG_ISRID", "ID_ISR", FieldForm::Value, 1),
+    Field("attribute", &CZELKIsr::attribute, "CFG_ISRATR", TA_HLNG, FieldForm::OwnWrite, 6),
+    Field("exinf", &CZELKIsr::exinf, "CFG_ISREXINF", "", FieldForm::Value, 4),
+    Field("intNo", &CZELKIsr::intNo, "CFG_ISRINTNO", 0u, FieldForm::Value, 2),
+    Field("entry", &CZELKIsr::entry, "CFG_ISR", "isr_func", FieldForm::Value, 3),
+    Field("imask", &CZELKIsr::imask, "CFG_ISRIMASK", 1u, FieldForm::Value, 5),
 };
 
 } // namespace Kernel::Ferro

@@ -2,6 +2,9 @@
 
 #include "model/kernel/XmlValues.h"
 
+#include <string>
+#include <string_view>
+
 namespace Kernel::Ferro {
 
 CZELKMailbox::CZELKMailbox() = default;
@@ -27,15 +30,15 @@ void CZELKMailbox::Reset() {
 
 void CZELKMailbox::WriteXml(boost::property_tree::ptree& element, bool symbolic) const {
     CZELKKernelObjBase::WriteXml(element, symbolic);
-    PutXmlText(element, "<xmlattr>.CFG_MBXID", id);
-    if (symbolic) {
-        std::string text = (attribute & TA_TPRI) != 0 ? "TA_TPRI " : "TA_TFIFO ";
-        text += (attribute & TA_MPRI) != 0 ? "| TA_MPRI" : "| TA_MFIFO";
-        PutXmlText(element, "CFG_MBXATR", text);
-    } else {
-        PutXmlUInt32(element, "CFG_MBXATR", attribute);
-    }
-    PutXmlUInt32(element, "CFG_MAXMPRI", maxPriority);
+    WriteFields(*this, element, kMailboxFields, [&](std::string_view key) {
+        if (symbolic) {
+            std::string text = (attribute & TA_TPRI) != 0 ? "TA_TPRI " : "TA_TFIFO ";
+            text += (attribute & TA_MPRI) != 0 ? "| TA_MPRI" : "| TA_MFIFO";
+            PutXmlText(element, std::string(key), text);
+        } else {
+            PutXmlUInt32(element, std::string(key), attribute);
+        }
+    });
 }
 
 bool CZELKMailbox::ReadXml(const boost::property_tree::ptree& element, bool checkOnly) {
@@ -43,9 +46,7 @@ bool CZELKMailbox::ReadXml(const boost::property_tree::ptree& element, bool chec
     if (checkOnly) {
         return IsFree(element);
     }
-    id = ReadXmlText(element, "<xmlattr>.CFG_MBXID", "ID_MBX");
-    attribute = ReadXmlUInt32(element, "CFG_MBXATR", TA_TFIFO);
-    maxPriority = ReadXmlUInt32(element, "CFG_MAXMPRI", 1);
+    ReadFields(*this, element, kMailboxFields);
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 namespace Kernel::Ferro {
 
@@ -26,6 +27,14 @@ public:
     std::uint32_t attribute = TA_TFIFO; // CFG_MBXATR: bit 0 TA_TPRI, bit 1 TA_MPRI
     std::uint32_t maxPriority = 1;      // CFG_MAXMPRI: highest message priority
     std::uint32_t extra = 0;            // copied, never written or read
+};
+
+// The rows of the kind's own fields, in declared order, after kKernelObjBaseFields.
+inline constexpr std::tuple kMailboxFields{
+    Field("id", &CZELKMailbox::id, "<xmlattr>.CFG_MBXID", "ID_MBX", FieldForm::Value, 1),
+    Field("attribute", &CZELKMailbox::attribute, "CFG_MBXATR", TA_TFIFO, FieldForm::OwnWrite, 2),
+    Field("maxPriority", &CZELKMailbox::maxPriority, "CFG_MAXMPRI", 1u, FieldForm::Value, 3),
+    Unkeyed("extra", &CZELKMailbox::extra),
 };
 
 } // namespace Kernel::Ferro

@@ -2,6 +2,9 @@
 
 #include "model/kernel/XmlValues.h"
 
+#include <string>
+#include <string_view>
+
 namespace Kernel::Ferro {
 
 CZELKSemaphore::CZELKSemaphore() = default;
@@ -27,14 +30,13 @@ void CZELKSemaphore::Reset() {
 
 void CZELKSemaphore::WriteXml(boost::property_tree::ptree& element, bool symbolic) const {
     CZELKKernelObjBase::WriteXml(element, symbolic);
-    PutXmlText(element, "<xmlattr>.CFG_SEMID", id);
-    PutXmlUInt32(element, "CFG_ISEMCNT", initialCount);
-    PutXmlUInt32(element, "CFG_MAXSEM", maxCount);
-    if (symbolic) {
-        PutXmlText(element, "CFG_SEMATR", (attribute & TA_TPRI) != 0 ? "TA_TPRI" : "TA_TFIFO");
-    } else {
-        PutXmlUInt32(element, "CFG_SEMATR", attribute);
-    }
+    WriteFields(*this, element, kSemaphoreFields, [&](std::string_view key) {
+        if (symbolic) {
+            PutXmlText(element, std::string(key), (attribute & TA_TPRI) != 0 ? "TA_TPRI" : "TA_TFIFO");
+        } else {
+            PutXmlUInt32(element, std::string(key), attribute);
+        }
+    });
 }
 
 bool CZELKSemaphore::ReadXml(const boost::property_tree::ptree& element, bool checkOnly) {
@@ -42,10 +44,7 @@ bool CZELKSemaphore::ReadXml(const boost::property_tree::ptree& element, bool ch
     if (checkOnly) {
         return IsFree(element);
     }
-    id = ReadXmlText(element, "<xmlattr>.CFG_SEMID", "ID_SEM");
-    initialCount = ReadXmlUInt32(element, "CFG_ISEMCNT", 0);
-    maxCount = ReadXmlUInt32(element, "CFG_MAXSEM", 1);
-    attribute = ReadXmlUInt32(element, "CFG_SEMATR", TA_TFIFO);
+    ReadFields(*this, element, kSemaphoreFields);
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 namespace Kernel::Ferro {
 
@@ -26,6 +27,14 @@ public:
     std::uint32_t initialCount = 0;     // CFG_ISEMCNT
     std::uint32_t maxCount = 1;         // CFG_MAXSEM
     std::uint32_t attribute = TA_TFIFO; // CFG_SEMATR: bit 0 TA_TPRI
+};
+
+// The rows of the kind's own fields, in declared order, after kKernelObjBaseFields.
+inline constexpr std::tuple kSemaphoreFields{
+    Field("id", &CZELKSemaphore::id, "<xmlattr>.CFG_SEMID", "ID_SEM", FieldForm::Value, 1),
+    Field("initialCount", &CZELKSemaphore::initialCount, "CFG_ISEMCNT", 0u, FieldForm::Value, 2),
+    Field("maxCount", &CZELKSemaphore::maxCount, "CFG_MAXSEM", 1u, FieldForm::Value, 3),
+    Field("attribute", &CZELKSemaphore::attribute, "CFG_SEMATR", TA_TFIFO, FieldForm::OwnWrite, 4),
 };
 
 } // namespace Kernel::Ferro

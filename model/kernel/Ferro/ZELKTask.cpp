@@ -2,6 +2,9 @@
 
 #include "model/kernel/XmlValues.h"
 
+#include <string>
+#include <string_view>
+
 namespace Kernel::Ferro {
 
 namespace {
@@ -62,16 +65,14 @@ void CZELKTask::Reset() {
 
 void CZELKTask::WriteXml(boost::property_tree::ptree& element, bool symbolic) const {
     CZELKKernelObjBase::WriteXml(element, symbolic);
-    PutXmlText(element, "<xmlattr>.CFG_TSKID", id);
-    PutXmlText(element, "CFG_TASK", entry);
-    PutXmlUInt32(element, "CFG_ITSKPRI", priority);
-    PutXmlText(element, "CFG_TSKEXINF", exinf);
-    if (symbolic) {
-        PutXmlText(element, "CFG_TSKATR", SymbolicAttribute(attribute, language));
-    } else {
-        PutXmlUInt32(element, "CFG_TSKATR", attribute | static_cast<std::uint32_t>(language));
-    }
-    PutXmlUInt32(element, "CFG_STKSZ", stackSize);
+    WriteFields(*this, element, kTaskFields, [&](std::string_view key) {
+        // The attribute word carries the language in bit 0.
+        if (symbolic) {
+            PutXmlText(element, std::string(key), SymbolicAttribute(attribute, language));
+        } else {
+            PutXmlUInt32(element, std::string(key), attribute | static_cast<std::uint32_t>(language));
+        }
+    });
 }
 
 bool CZELKTask::ReadXml(const boost::property_tree::ptree& element, bool checkOnly) {
@@ -79,14 +80,12 @@ bool CZELKTask::ReadXml(const boost::property_tree::ptree& element, bool checkOn
     if (checkOnly) {
         return IsFree(element);
     }
-    id = ReadXmlText(element, "<xmlattr>.CFG_TSKID", "ID_TASK");
-    entry = ReadXmlText(element, "CFG_TASK", "Task");
-    priority = ReadXmlUInt32(element, "CFG_ITSKPRI", 1);
-    exinf = ReadXmlText(element, "CFG_TSKEXINF", "");
-    std::uint32_t word = ReadXmlUInt32(element, "CFG_TSKATR", TA_ACT);
-    language = (word & TA_ASM) != 0 ? 1 : 0;
-    attribute = word & kAttributeBits;
-    stackSize = ReadXmlUInt32(element, "CFG_STKSZ", 1024);
+    ReadFields(*this, element, kTaskFields, [&](std::string_view key) {
+        // Read as a number only: bit 0 gives the language, the bits of kAttributeBits the attribute.
+        std::uint32_t word = ReadXmlUInt32(element, std::string(key), TA_ACT);
+        language = (word & TA_ASM) != 0 ? 1 : 0;
+        attribute = word & kAttributeBits;
+    });
     return true;
 }
 

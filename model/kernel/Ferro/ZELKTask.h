@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 namespace Kernel::Ferro {
 
@@ -32,6 +33,19 @@ public:
     std::uint32_t attribute = TA_ACT; // CFG_TSKATR: only TA_ACT, TA_USR, TA_DSP, TA_FPU and TA_VPU
     std::uint32_t stackSize = 1024;   // CFG_STKSZ: in bytes
     bool extraFlag = false;           // copied, never written or read
+};
+
+// The rows of the kind's own fields, in declared order, after kKernelObjBaseFields.
+inline constexpr std::tuple kTaskFields{
+    Field("id", &CZELKTask::id, "<xmlattr>.CFG_TSKID", "ID_TASK", FieldForm::Value, 1),
+    Field("entry", &CZELKTask::entry, "CFG_TASK", "Task", FieldForm::Value, 2),
+    Field("priority", &CZELKTask::priority, "CFG_ITSKPRI", 1u, FieldForm::Value, 3),
+    Field("exinf", &CZELKTask::exinf, "CFG_TSKEXINF", "", FieldForm::Value, 4),
+    // Part of CFG_TSKATR, which the attribute row reads and writes.
+    Unkeyed("language", &CZELKTask::language),
+    Field("attribute", &CZELKTask::attribute, "CFG_TSKATR", TA_ACT, FieldForm::Own, 5),
+    Field("stackSize", &CZELKTask::stackSize, "CFG_STKSZ", 1024u, FieldForm::Value, 6),
+    Unkeyed("extraFlag", &CZELKTask::extraFlag),
 };
 
 } // namespace Kernel::Ferro

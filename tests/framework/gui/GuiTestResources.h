@@ -10,7 +10,7 @@
 
 #include <iterator>
 
-namespace guitest {
+namespace testsupport {
 
 inline constexpr UINT kViewTemplate = 21;    // a form: an edit, a button and the sheet's placeholder
 inline constexpr UINT kPageOne = 22;         // edit, check box, button and a control parent
@@ -76,4 +76,4 @@ private:
     HINSTANCE m_saved;
 };
 
-} // namespace guitest
+} // namespace testsupport

@@ -11,19 +11,13 @@
 
 namespace {
 
-std::string Text(HWND window) {
-    char text[64] = {};
-    GetWindowTextA(window, text, sizeof text);
-    return text;
-}
-
 TEST(ZELKpDialog, EnterAndEscapeLeaveTheDialogOpenAndOnlyItsButtonsEndIt) {
-    guitest::Resources resources;
+    testsupport::Resources resources;
     CWnd owner;
     ASSERT_TRUE(
         owner.CreateEx(0, nullptr, "owner", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr));
     for (int button : {IDOK, IDCANCEL}) {
-        GUI::CZELKpDialog dialog(guitest::kDialogTemplate, &owner);
+        GUI::CZELKpDialog dialog(testsupport::kDialogTemplate, &owner);
         bool open = false;
         std::string typed;
         HWND focusAfterTab = nullptr;
@@ -36,7 +30,7 @@ TEST(ZELKpDialog, EnterAndEscapeLeaveTheDialogOpenAndOnlyItsButtonsEndIt) {
             testkit::PressKey(VK_RETURN);
             testkit::PressKey(VK_ESCAPE);
             open = IsWindowVisible(window) && !platform::DialogEnded(window);
-            typed = Text(edit);
+            typed = platform::WindowText(edit);
             testkit::Tab(); // every other key still reaches the dialog manager
             focusAfterTab = GetFocus();
             testkit::Click(GetDlgItem(window, button));

@@ -23,7 +23,7 @@ class PageView : public GUI::CZELKpFormView {
     DECLARE_DYNCREATE(PageView)
 
 public:
-    PageView() : PageView(guitest::kViewTemplate) {}
+    PageView() : PageView(testsupport::kViewTemplate) {}
     explicit PageView(UINT templateId) : CZELKpFormView(templateId) { ++g_liveViews; }
     ~PageView() override { --g_liveViews; }
 
@@ -63,7 +63,7 @@ class TemplatelessView : public PageView {
     DECLARE_DYNCREATE(TemplatelessView)
 
 public:
-    TemplatelessView() : PageView(guitest::kMissingTemplate) {}
+    TemplatelessView() : PageView(testsupport::kMissingTemplate) {}
 };
 IMPLEMENT_DYNCREATE(TemplatelessView, PageView)
 
@@ -123,7 +123,7 @@ protected:
         return seen;
     }
 
-    guitest::Resources resources;
+    testsupport::Resources resources;
     host::HostFrame frame;
     GUI::CZELKpFormManager manager;
     int documentStandIn = 0;

@@ -57,7 +57,7 @@ class SheetView : public GUI::CZELKpFormView {
     DECLARE_DYNCREATE(SheetView)
 
 public:
-    SheetView() : CZELKpFormView(guitest::kViewTemplate) {}
+    SheetView() : CZELKpFormView(testsupport::kViewTemplate) {}
     ~SheetView() override {
         delete two;
         delete one;
@@ -68,8 +68,8 @@ public:
         if (one != nullptr) {
             return;
         }
-        one = new LoggingPage("one", guitest::kPageOne, 1203, log);
-        two = new LoggingPage("two", guitest::kPageTwo, 1302, log);
+        one = new LoggingPage("one", testsupport::kPageOne, 1203, log);
+        two = new LoggingPage("two", testsupport::kPageTwo, 1302, log);
         CPropertySheet& sheet = Sheet();
         sheet.AddPage(one);
         sheet.AddPage(two);
@@ -124,7 +124,7 @@ protected:
         return enabled;
     }
 
-    guitest::Resources resources;
+    testsupport::Resources resources;
     host::HostFrame frame;
     GUI::CZELKpFormManager manager;
 };

@@ -5,42 +5,20 @@
 #include "framework/host/ZELKpApp.h"
 #include "platform/mfc/Extension.h"
 #include "platform/win32/ResourceLoad.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_plugin::PluginModuleTest;
+using testsupport::PluginModuleTest;
 
 std::string FolderOf(const std::string& windowsPath) {
     return windowsPath.substr(0, windowsPath.rfind('\\'));
 }
-
-// A fresh temporary folder, removed again at the end of the test.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "ks7-module-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            m_path = pattern;
-        }
-    }
-    ~TemporaryFolder() {
-        if (!m_path.empty()) {
-            fs::remove_all(m_path);
-        }
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    const fs::path& Path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
 
 const fs::path kBuiltLanguageLibrary = fs::path(KS7_PLUGIN_FILE).parent_path() / "Ks7FerCpuCycloneV.1033.so";
 
@@ -60,8 +38,8 @@ TEST_F(PluginModuleTest, ModuleAndPluginPathsNameTheLibraryFile) {
 // fit is no path at all rather than a cut one.
 TEST_F(PluginModuleTest, APathLongerThanItsBufferReadsAsEmpty) {
     Detach();
-    TemporaryFolder temporary;
-    fs::path deep = temporary.Path() / std::string(120, 'd') / std::string(120, 'e');
+    testsupport::TempFolder temporary;
+    fs::path deep = temporary.path / std::string(120, 'd') / std::string(120, 'e');
     fs::create_directories(deep);
     fs::copy_file(KS7_PLUGIN_FILE, deep / "Ks7FerCpuCycloneV.so");
     const std::string file = WindowsPathOf(deep / "Ks7FerCpuCycloneV.so");
@@ -104,15 +82,15 @@ TEST_F(PluginModuleTest, LanguageLibraryBesideThePluginIsLoadedForItsLanguage) {
 // for in the plug-in's folder only.
 TEST_F(PluginModuleTest, LanguageLibraryIsNamedAfterThePluginFile) {
     Detach();
-    TemporaryFolder temporary;
-    fs::copy_file(KS7_PLUGIN_FILE, temporary.Path() / "Other.plugin.so");
-    ASSERT_NO_FATAL_FAILURE(Attach(WindowsPathOf(temporary.Path() / "Other.plugin.so")));
+    testsupport::TempFolder temporary;
+    fs::copy_file(KS7_PLUGIN_FILE, temporary.path / "Other.plugin.so");
+    ASSERT_NO_FATAL_FAILURE(Attach(WindowsPathOf(temporary.path / "Other.plugin.so")));
     EXPECT_EQ(LoadLanguageResourceDll(1033), nullptr);
 
-    fs::copy_file(kBuiltLanguageLibrary, temporary.Path() / "Other.plugin.1033.so");
+    fs::copy_file(kBuiltLanguageLibrary, temporary.path / "Other.plugin.1033.so");
     HINSTANCE english = LoadLanguageResourceDll(1033);
     ASSERT_NE(english, nullptr) << platform::LastLoadError();
-    EXPECT_EQ(GetModuleFilePath(english), WindowsPathOf(temporary.Path() / "Other.plugin.1033.so"));
+    EXPECT_EQ(GetModuleFilePath(english), WindowsPathOf(temporary.path / "Other.plugin.1033.so"));
     AfxFreeLibrary(english);
     Detach();
 }

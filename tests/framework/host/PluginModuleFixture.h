@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string>
 
-namespace testing_plugin {
+namespace testsupport {
 
 class PluginModuleTest : public ::testing::Test {
 protected:
@@ -44,4 +44,4 @@ protected:
     HMODULE module = nullptr;
 };
 
-} // namespace testing_plugin
+} // namespace testsupport

@@ -1,7 +1,7 @@
 #include "framework/script/ZELKScriptEngine.h"
 
 #include "framework/script/ScriptFunctions.h"
-#include "framework/script/ScriptTestFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,11 +25,11 @@ protected:
     // Writes the script and runs it with the engine; the output path is out.txt of the folder.
     bool Run(CZELKScriptEngine& on, const std::string& name, const std::string& code, CString& error) {
         std::string script = folder.Write(name, code);
-        return on.RunScript(script.c_str(), folder.Windows("out.txt").c_str(), error);
+        return on.RunScript(script.c_str(), folder.WindowsPath("out.txt").c_str(), error);
     }
     bool Run(const std::string& code, CString& error) { return Run(engine, "script.lua", code, error); }
 
-    ScriptTestFolder folder;
+    testsupport::TempFolder folder;
     CZELKScriptEngine engine;
 };
 
@@ -75,7 +75,7 @@ TEST_F(ScriptEngineTest, OutputFileIsTheNativeFormOfTheOutputPathAndOutlivesTheR
     // The next run of any engine replaces it, even one that fails to load its script.
     CZELKScriptEngine other;
     other.Initialize();
-    EXPECT_FALSE(other.RunScript(folder.Windows("missing.lua").c_str(), "gen\\start.S", error));
+    EXPECT_FALSE(other.RunScript(folder.WindowsPath("missing.lua").c_str(), "gen\\start.S", error));
     EXPECT_STREQ(ZELKGetOutputFile(), "gen/start.S");
 }
 
@@ -104,7 +104,7 @@ TEST_F(ScriptEngineTest, FailedScriptsGiveLuasMessageAndLeaveTheEngineUsable) {
         std::string name = "failing.lua";
         std::filesystem::remove(folder.Native(name));
         bool ok = c.code != nullptr ? Run(engine, name, c.code, error)
-                                    : engine.RunScript(folder.Windows(name).c_str(), "out", error);
+                                    : engine.RunScript(folder.WindowsPath(name).c_str(), "out", error);
         EXPECT_FALSE(ok);
         if (c.code == nullptr) {
             EXPECT_EQ(error, "cannot open " + folder.Native(name) + c.message);

@@ -3,9 +3,9 @@
 #include "framework/host/PluginModule.h"
 #include "framework/host/ZELKpApp.h"
 #include "framework/host/ZELKpDocument.h"
-#include "framework/script/ScriptTestFolder.h"
 #include "framework/script/ZELKScriptEngine.h"
 #include "platform/host/HostFrame.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -107,12 +107,12 @@ protected:
         std::string script =
             folder.Write("script.lua", "local out = assert(io.open(ZELKGetOutputFile(), 'w'))\n" + code +
                                            "\nout:close()\n");
-        bool ok = engine.RunScript(script.c_str(), folder.Windows("out.txt").c_str(), error);
+        bool ok = engine.RunScript(script.c_str(), folder.WindowsPath("out.txt").c_str(), error);
         written = folder.Read("out.txt");
         return ok;
     }
 
-    ScriptTestFolder folder;
+    testsupport::TempFolder folder;
     host::HostFrame frame;
     ZELKP_START_INFO startInfo{&frame, ZELKP_LANG_BUILTIN, "Z:\\ks7", "Z:\\ks7\\cfg"};
     ZELKP_CHIP_ID chipId{"Altera", "5CSEBA6", "-"};

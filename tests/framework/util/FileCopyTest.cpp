@@ -1,10 +1,10 @@
 #include "framework/util/FileCopy.h"
 
 #include "platform/win32/Path.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -26,13 +26,6 @@ struct Times {
 // the functions get the Windows form of the same paths.
 class FileCopyTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "ks7-copy-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     std::string Native(const std::string& name) const { return (folder / name).string(); }
     std::string Windows(const std::string& name) const { return platform::ToWindowsPath(Native(name)); }
 
@@ -55,7 +48,8 @@ protected:
         return {status.st_atim.tv_sec, status.st_mtim.tv_sec};
     }
 
-    fs::path folder;
+    testsupport::TempFolder temp;
+    const fs::path& folder = temp.path;
 };
 
 TEST_F(FileCopyTest, CopiesOnlyWhenTheDestinationIsMissingOrOlder) {

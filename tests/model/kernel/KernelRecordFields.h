@@ -14,46 +14,41 @@
 namespace testsupport {
 
 inline std::string BaseFields(const Kernel::CZELKKernelObjBase& r) {
-    auto flag = [](bool b) { return std::string(b ? "true" : "false"); };
-    return "flagA=" + flag(r.flagA) + " flagB=" + flag(r.flagB) + " externaluse=" + flag(r.externaluse) +
-           " name=" + r.name + " objname=" + r.objname;
+    return Kernel::FieldsText(r, Kernel::kKernelObjBaseFields);
+}
+
+// The common part, a bar, then the kind's own fields.
+template <typename Record, typename Fields>
+std::string KindFields(const Record& r, const Fields& fields) {
+    return BaseFields(r) + " | " + Kernel::FieldsText(r, fields);
 }
 
 inline std::string Fields(const Kernel::Ferro::CZELKTask& r) {
-    return BaseFields(r) + " | id=" + r.id + " entry=" + r.entry + " priority=" + std::to_string(r.priority) +
-           " exinf=" + r.exinf + " language=" + std::to_string(r.language) +
-           " attribute=" + std::to_string(r.attribute) + " stackSize=" + std::to_string(r.stackSize) +
-           " extraFlag=" + (r.extraFlag ? "true" : "false");
+    return KindFields(r, Kernel::Ferro::kTaskFields);
 }
 
 inline std::string Fields(const Kernel::Ferro::CZELKSemaphore& r) {
-    return BaseFields(r) + " | id=" + r.id + " initialCount=" + std::to_string(r.initialCount) +
-           " maxCount=" + std::to_string(r.maxCount) + " attribute=" + std::to_string(r.attribute);
+    return KindFields(r, Kernel::Ferro::kSemaphoreFields);
 }
 
 inline std::string Fields(const Kernel::Ferro::CZELKEventFlag& r) {
-    return BaseFields(r) + " | id=" + r.id + " attribute=" + std::to_string(r.attribute) +
-           " initialPattern=" + std::to_string(r.initialPattern);
+    return KindFields(r, Kernel::Ferro::kEventFlagFields);
 }
 
 inline std::string Fields(const Kernel::Ferro::CZELKMailbox& r) {
-    return BaseFields(r) + " | id=" + r.id + " attribute=" + std::to_string(r.attribute) +
-           " maxPriority=" + std::to_string(r.maxPriority) + " extra=" + std::to_string(r.extra);
+    return KindFields(r, Kernel::Ferro::kMailboxFields);
 }
 
 inline std::string Fields(const Kernel::Ferro::CZELKIsr& r) {
-    return BaseFields(r) + " | id=" + r.id + " attribute=" + std::to_string(r.attribute) +
-           " exinf=" + r.exinf + " intNo=" + std::to_string(r.intNo) + " entry=" + r.entry +
-           " imask=" + std::to_string(r.imask);
+    return KindFields(r, Kernel::Ferro::kIsrFields);
 }
 
 inline std::string Fields(const Kernel::Ferro::CZELKDev& r) {
-    return BaseFields(r) + " | id=" + r.id + " handler=" + r.handler + " controlBlock=" + r.controlBlock;
+    return KindFields(r, Kernel::Ferro::kDevFields);
 }
 
 inline std::string Fields(const Kernel::Ferro::CZELKExc& r) {
-    return BaseFields(r) + " | no=" + std::to_string(r.no) + " atr=" + std::to_string(r.atr) +
-           " hdr=" + r.hdr + " type=" + r.type;
+    return KindFields(r, Kernel::Ferro::kExcFields);
 }
 
 } // namespace testsupport

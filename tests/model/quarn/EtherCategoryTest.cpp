@@ -2,6 +2,7 @@
 
 #include "support/MarkupText.h"
 #include "support/QuarnTreeDump.h"
+#include "support/RecordIds.h"
 
 #include <gtest/gtest.h>
 
@@ -13,19 +14,11 @@ namespace {
 using namespace QUARN;
 using testsupport::Dump;
 using Texts = std::vector<std::string>;
+using testsupport::Ids;
 
 void Read(CZELKQuarnEther& ether, const std::string& markup) {
     auto tree = testsupport::ParseMarkup(markup);
     ether.ReadXml(tree.front(), nullptr);
-}
-
-template <typename Record>
-Texts Ids(const std::vector<Record>& records) {
-    Texts ids;
-    for (const Record& record : records) {
-        ids.push_back(record.id);
-    }
-    return ids;
 }
 
 TEST(EtherCategory, ReadsKernelObjectsDriverAndParameters) {

@@ -84,46 +84,4 @@ TEST(MarkupValues, IntegersReadWholeAsSigned32BitDecimalElseDefault) {
     }
 }
 
-TEST(MarkupValues, HexOrDecIsHexOnlyAfterLowerCase0xWithDigitsElseLeadingDecimal) {
-    struct Case {
-        std::string text;
-        std::uint32_t asUnsigned;
-        std::int32_t asSigned;
-    } cases[] = {
-        {"0x1F", 31, 31},
-        {"0x1f", 31, 31},
-        {"0X1F", 0, 0},
-        {"0x", 0, 0},
-        {"0x1G", 0, 0},
-        {"0x1F ", 0, 0},
-        {" 0x1F", 0, 0},
-        {"12ab", 12, 12},
-        {"", 0, 0},
-        {"  42 rest", 42, 42},
-        {"abc", 0, 0},
-        {"0x0", 0, 0},
-        {"0x0000000010", 16, 16},
-        {"0x7FFFFFFF", 2147483647, 2147483647},
-        // Above the signed range the signed reading does not read and gives 0.
-        {"0x80000000", 2147483648u, 0},
-        {"0xFFFFFFFF", 4294967295u, 0},
-        // Beyond 32 bits neither reading holds the number.
-        {"0x100000000", 0, 0},
-        {"4294967295", 4294967295u, 0},
-        {"4294967296", 0, 0},
-        {"-1", 0, -1},
-        {"0x40000000", 1073741824, 1073741824},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(HexOrDecToUInt32(c.text), c.asUnsigned) << "'" << c.text << "'";
-        EXPECT_EQ(HexOrDecToInt32(c.text), c.asSigned) << "'" << c.text << "'";
-    }
-}
-
-TEST(MarkupValues, HexOrDecReadsAViewWithAnEmbeddedZeroByteAsNoHexText) {
-    using namespace std::string_literals;
-    EXPECT_EQ(HexOrDecToUInt32("0x1\0z"s), 0u);
-    EXPECT_EQ(HexOrDecToUInt32("15\0z"s), 15u);
-}
-
 } // namespace

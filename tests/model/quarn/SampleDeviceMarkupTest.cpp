@@ -9,6 +9,7 @@
 #include "model/quarn/ZELKQuarnSettings.h"
 #include "platform/win32/Path.h"
 
+#include "support/DeviceCategories.h"
 #include "support/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
@@ -38,17 +39,9 @@ public:
             }
         }
         for (const QuarnEntry& child : entry.second.get_child("Configurations")) {
-            const std::string name = child.second.get("<xmlattr>.name", "");
-            std::unique_ptr<CZELKQuarnElement> element;
-            if (name == "MPCore") {
-                element = std::make_unique<CZELKQuarnMPCore>();
-            } else if (name == "INTC") {
-                element = std::make_unique<CZELKQuarnFerINTC>();
-            } else if (name == "PrivateTimer") {
-                element = std::make_unique<CZELKQuarnFerPTimer>();
-            } else if (name == "UART") {
-                element = std::make_unique<CZELKQuarnFerUart>();
-            } else {
+            std::unique_ptr<CZELKQuarnElement> element =
+                testsupport::NewDeviceCategory(child.second.get("<xmlattr>.name", ""));
+            if (!element) {
                 element.reset(CreateQuarnElement(child.first.c_str()));
             }
             if (!element) {

@@ -1,4 +1,4 @@
-#include "platform/WindowSupport.h"
+#include "support/WindowSupport.h"
 
 #include "platform/mfc/ListCtrl.h"
 #include "platform/mfc/ToolTip.h"

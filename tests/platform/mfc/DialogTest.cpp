@@ -1,4 +1,4 @@
-#include "platform/WindowSupport.h"
+#include "support/WindowSupport.h"
 
 #include "platform/mfc/Controls.h"
 #include "platform/mfc/DataExchange.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-using support::Text;
+using testsupport::Text;
 
 // An edit that refuses digits: a wrapper that sees each typed character before the edit does.
 class LettersOnly : public CEdit {
@@ -34,7 +34,7 @@ END_MESSAGE_MAP()
 // The handler-name dialog of the test resources: the name edit is bound, OK keeps its text.
 class NameDialog : public CDialogEx {
 public:
-    explicit NameDialog(CWnd* parent) : CDialogEx(support::kModalTemplate, parent) {}
+    explicit NameDialog(CWnd* parent) : CDialogEx(testsupport::kModalTemplate, parent) {}
 
     LettersOnly name;
     CString saved;
@@ -85,7 +85,7 @@ public:
 class ModalDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
-        AfxSetResourceHandle(support::TestModule());
+        AfxSetResourceHandle(testsupport::TestModule());
         ASSERT_TRUE(frame.CreateEx(0, nullptr, "frame", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 640, 480, nullptr,
                                    nullptr));
         ASSERT_TRUE(frameEdit.Create(WS_VISIBLE | WS_TABSTOP, RECT{0, 0, 80, 20}, &frame, 77));
@@ -205,28 +205,28 @@ TEST_F(ModalDialogs, DataExchangeBindsEachControlOnce) {
 
 TEST(DialogTemplates, AreFoundThroughTheResourceHandleThenTheExtensionLibraries) {
     AFX_EXTENSION_MODULE second{};
-    AfxInitExtensionModule(second, support::SecondModule());
+    AfxInitExtensionModule(second, testsupport::SecondModule());
     auto* library = new CDynLinkLibrary(second);
-    AfxSetResourceHandle(support::TestModule());
+    AfxSetResourceHandle(testsupport::TestModule());
 
     CDialog dialog;
-    ASSERT_TRUE(dialog.Create(support::kChainTemplate));
+    ASSERT_TRUE(dialog.Create(testsupport::kChainTemplate));
     EXPECT_EQ(Text(dialog.GetDlgItem(3001)->m_hWnd), "from the second module");
-    EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCEA(support::kChainTemplate), RT_DIALOG),
-              support::SecondModule());
-    EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCEA(support::kModalTemplate), RT_DIALOG),
-              support::TestModule());
+    EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCEA(testsupport::kChainTemplate), RT_DIALOG),
+              testsupport::SecondModule());
+    EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCEA(testsupport::kModalTemplate), RT_DIALOG),
+              testsupport::TestModule());
 
     char text[32] = {};
-    AfxLoadString(support::kStringInFirst, text, sizeof text);
+    AfxLoadString(testsupport::kStringInFirst, text, sizeof text);
     EXPECT_STREQ(text, "first"); // the resource handle comes first
     AfxLoadString(501, text, sizeof text);
     EXPECT_STREQ(text, "only second");
 
     dialog.DestroyWindow();
     AfxTermExtensionModule(second);
-    EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCEA(support::kChainTemplate), RT_DIALOG),
-              support::TestModule());
+    EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCEA(testsupport::kChainTemplate), RT_DIALOG),
+              testsupport::TestModule());
     AfxSetResourceHandle(nullptr);
     (void)library; // deleted by AfxTermExtensionModule
 }
@@ -239,7 +239,7 @@ namespace {
 // keeps the level it is shown while a person types or spins, but not while it writes the text itself.
 class LevelForm : public CDialog {
 public:
-    LevelForm() : CDialog(support::kFormTemplate) {}
+    LevelForm() : CDialog(testsupport::kFormTemplate) {}
 
     CEdit level;
     CSpinButtonCtrl spin;
@@ -289,7 +289,7 @@ END_MESSAGE_MAP()
 
 TEST_F(ModalDialogs, AFormBindsItsControlsAndHearsWhatAPersonDoes) {
     LevelForm form;
-    ASSERT_TRUE(form.Create(support::kFormTemplate, &frame));
+    ASSERT_TRUE(form.Create(testsupport::kFormTemplate, &frame));
     form.ShowWindow(SW_SHOW);
     form.Fill();
     EXPECT_TRUE(form.kept.empty());

@@ -145,9 +145,7 @@ TEST_F(ViewTest, AFormIsMadeFromItsTemplateWithTheRequestedBorderAsAClientEdge) 
         EXPECT_EQ(rect.top, 6);
         EXPECT_EQ(rect.right, 105);
         EXPECT_EQ(rect.bottom, 86);
-        char text[16] = {};
-        GetWindowTextA(form->Item(1003), text, sizeof text);
-        EXPECT_EQ(text, platform::Utf8ToCp932("押す"));
+        EXPECT_EQ(platform::WindowText(form->Item(1003)), platform::Utf8ToCp932("押す"));
 
         // The controls are bound when the form shows its data.
         EXPECT_EQ(form->exchanges, 0);

@@ -1,4 +1,4 @@
-#include "platform/WindowSupport.h"
+#include "support/WindowSupport.h"
 
 #include "platform/testkit/Dump.h"
 #include "platform/testkit/Person.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-using support::Text;
+using testsupport::Text;
 
 struct Action {
     const char* name;
@@ -31,7 +31,7 @@ TEST(Person, RefusesWhatAPersonCouldNotReach) {
     enum class Block { kHidden, kDisabled, kParentDisabled, kParentHidden };
     for (Block block : {Block::kHidden, Block::kDisabled, Block::kParentDisabled, Block::kParentHidden}) {
         for (const Action& action : kActions) {
-            support::Parent parent;
+            testsupport::Parent parent;
             HWND edit = parent.Add(WC_EDITA, 1, WS_TABSTOP);
             switch (block) {
             case Block::kHidden:
@@ -59,7 +59,7 @@ TEST(Person, RefusesWhatAPersonCouldNotReach) {
 }
 
 TEST(Person, RefusesTheSpecialControlsLikewise) {
-    support::Parent parent;
+    testsupport::Parent parent;
     HWND combo = parent.Add(WC_COMBOBOXA, 2, CBS_DROPDOWNLIST | WS_DISABLED, "", 100, 100);
     SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("item"));
     HWND upDown = parent.Add(UPDOWN_CLASSA, 3, UDS_SETBUDDYINT | WS_DISABLED, "", 10, 20);
@@ -79,7 +79,7 @@ TEST(Person, RefusesTheSpecialControlsLikewise) {
 }
 
 TEST(Person, TheDumpShowsTheTreeWithItsStates) {
-    support::Parent parent;
+    testsupport::Parent parent;
     HWND group = parent.Add(WC_BUTTONA, -1, BS_GROUPBOX, "\x8A\x84\x8D\x9E"); // "割込" in code page 932
     (void)group;
     HWND box = parent.Add(WC_BUTTONA, 1014, BS_AUTOCHECKBOX | WS_DISABLED, "use");

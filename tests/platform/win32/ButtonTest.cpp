@@ -1,4 +1,4 @@
-#include "platform/WindowSupport.h"
+#include "support/WindowSupport.h"
 
 #include "platform/testkit/Person.h"
 #include "platform/win32/Controls.h"
@@ -9,13 +9,13 @@
 
 namespace {
 
-using support::CodesFrom;
-using support::Notes;
+using testsupport::CodesFrom;
+using testsupport::Notes;
 
 TEST(Button, AClickMovesTheFocusThenTogglesThenTellsTheParent) {
     std::vector<std::string> seen;
     HWND box = nullptr;
-    support::Parent parent([&](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+    testsupport::Parent parent([&](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
         if (message == WM_COMMAND && HIWORD(wParam) == EN_KILLFOCUS) {
             seen.push_back("edit lost the focus");
         }
@@ -41,7 +41,7 @@ TEST(Button, AClickMovesTheFocusThenTogglesThenTellsTheParent) {
 }
 
 TEST(Button, SettingTheCheckByProgramRaisesNothing) {
-    support::Parent parent;
+    testsupport::Parent parent;
     HWND box = parent.Add(WC_BUTTONA, 2, BS_AUTOCHECKBOX, "use");
     HWND push = parent.Add(WC_BUTTONA, 3, BS_PUSHBUTTON, "reset");
 
@@ -57,7 +57,7 @@ TEST(Button, SettingTheCheckByProgramRaisesNothing) {
 }
 
 TEST(Button, AGroupBoxTakesNeitherClicksNorTheFocus) {
-    support::Parent parent;
+    testsupport::Parent parent;
     HWND group = parent.Add(WC_BUTTONA, 4, BS_GROUPBOX, "frame");
     testkit::Click(group);
     EXPECT_TRUE(Notes().empty());

@@ -1,4 +1,4 @@
-#include "platform/WindowSupport.h"
+#include "support/WindowSupport.h"
 
 #include "platform/testkit/Person.h"
 #include "platform/win32/Controls.h"
@@ -7,11 +7,11 @@
 
 namespace {
 
-using support::CodesFrom;
-using support::Notes;
-using support::Text;
+using testsupport::CodesFrom;
+using testsupport::Notes;
+using testsupport::Text;
 
-HWND ThreeItems(support::Parent& parent, DWORD style = 0) {
+HWND ThreeItems(testsupport::Parent& parent, DWORD style = 0) {
     HWND combo = parent.Add(WC_COMBOBOXA, 5, CBS_DROPDOWNLIST | WS_TABSTOP | style, "", 100, 120);
     for (const char* text : {"1/4", "1/2", "full"}) {
         SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
@@ -27,7 +27,7 @@ struct RangeCase {
 };
 
 TEST(ComboBox, AnIndexOutsideTheListIsAnErrorAndSelectingOneClearsTheSelection) {
-    support::Parent parent;
+    testsupport::Parent parent;
     HWND combo = ThreeItems(parent);
     SendMessageA(combo, CB_SETITEMDATA, 2, 0x40);
     char text[16] = {};
@@ -56,7 +56,7 @@ TEST(ComboBox, AnIndexOutsideTheListIsAnErrorAndSelectingOneClearsTheSelection) 
 }
 
 TEST(ComboBox, ASortedListPlacesItemsByTextWithoutRegardToCase) {
-    support::Parent parent;
+    testsupport::Parent parent;
     HWND combo = parent.Add(WC_COMBOBOXA, 5, CBS_DROPDOWNLIST | CBS_SORT, "", 100, 120);
     EXPECT_EQ(SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("beta")), 0);
     EXPECT_EQ(SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Alpha")), 0);
@@ -69,7 +69,7 @@ TEST(ComboBox, ASortedListPlacesItemsByTextWithoutRegardToCase) {
 }
 
 TEST(ComboBox, APersonsChoiceNotifiesOnceAndOnlyWhenItChanges) {
-    support::Parent parent;
+    testsupport::Parent parent;
     HWND combo = ThreeItems(parent);
     SendMessageA(combo, CB_SETCURSEL, 0, 0);
 

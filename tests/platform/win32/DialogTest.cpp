@@ -1,4 +1,4 @@
-#include "platform/WindowSupport.h"
+#include "support/WindowSupport.h"
 
 #include "platform/testkit/Dump.h"
 #include "platform/testkit/Person.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-using support::Text;
+using testsupport::Text;
 
 struct DialogRecord {
     HWND initialFocus = nullptr;
@@ -57,8 +57,8 @@ protected:
         }
     }
     HWND Create(UINT id, HWND parent) {
-        dialog =
-            CreateDialogParamA(support::TestModule(), MAKEINTRESOURCEA(id), parent, &RecordingProcedure, 0);
+        dialog = CreateDialogParamA(testsupport::TestModule(), MAKEINTRESOURCEA(id), parent,
+                                    &RecordingProcedure, 0);
         g_dialog = dialog;
         return dialog;
     }
@@ -69,8 +69,8 @@ protected:
 };
 
 TEST_F(Dialogs, ATemplateMakesItsControlsInOrderWithCodePage932Texts) {
-    support::Parent parent;
-    ASSERT_NE(Create(support::kFormTemplate, parent), nullptr);
+    testsupport::Parent parent;
+    ASSERT_NE(Create(testsupport::kFormTemplate, parent), nullptr);
 
     struct Expected {
         const char* className;
@@ -119,8 +119,8 @@ TEST_F(Dialogs, ATemplateMakesItsControlsInOrderWithCodePage932Texts) {
 }
 
 TEST_F(Dialogs, APopupShowsAfterItsInitialisationWithTheFocusOnItsFirstTabStop) {
-    support::Parent parent;
-    ASSERT_NE(Create(support::kModalTemplate, parent), nullptr);
+    testsupport::Parent parent;
+    ASSERT_NE(Create(testsupport::kModalTemplate, parent), nullptr);
     EXPECT_EQ(Text(dialog), platform::Utf8ToCp932("例外ハンドラ"));
     EXPECT_EQ(GetParent(dialog), parent.handle());
     EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 1006));
@@ -129,18 +129,18 @@ TEST_F(Dialogs, APopupShowsAfterItsInitialisationWithTheFocusOnItsFirstTabStop) 
     HWND firstEdit = GetFocus();
     g_record = DialogRecord{};
     g_record.initAnswer = FALSE;
-    HWND second = Create(support::kModalTemplate, parent);
+    HWND second = Create(testsupport::kModalTemplate, parent);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(GetFocus(), firstEdit) << "the focus moved to the second dialog although it answered FALSE";
     DestroyWindow(first);
     EXPECT_EQ(
-        CreateDialogParamA(support::TestModule(), MAKEINTRESOURCEA(999), parent, &RecordingProcedure, 0),
+        CreateDialogParamA(testsupport::TestModule(), MAKEINTRESOURCEA(999), parent, &RecordingProcedure, 0),
         nullptr);
 }
 
 TEST_F(Dialogs, TabVisitsTheVisibleEnabledTabStopsInTemplateOrder) {
-    support::Parent parent;
-    ASSERT_NE(Create(support::kFormTemplate, parent), nullptr);
+    testsupport::Parent parent;
+    ASSERT_NE(Create(testsupport::kFormTemplate, parent), nullptr);
     ShowWindow(dialog, SW_SHOW);
     HWND level = GetDlgItem(dialog, 1011);
     SetWindowTextA(level, "17");
@@ -168,8 +168,8 @@ TEST_F(Dialogs, TabVisitsTheVisibleEnabledTabStopsInTemplateOrder) {
 }
 
 TEST_F(Dialogs, TabGoesIntoTheControlsOfAControlParent) {
-    support::Parent parent;
-    ASSERT_NE(Create(support::kNestedTemplate, parent), nullptr);
+    testsupport::Parent parent;
+    ASSERT_NE(Create(testsupport::kNestedTemplate, parent), nullptr);
     HWND container = GetDlgItem(dialog, 2002);
     for (int id : {2101, 2102}) {
         CreateWindowExA(0, WC_EDITA, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 50, 14, container,
@@ -190,8 +190,8 @@ TEST_F(Dialogs, TabGoesIntoTheControlsOfAControlParent) {
 }
 
 TEST_F(Dialogs, EnterAndEscapeBecomeTheDefaultAndCancelCommands) {
-    support::Parent parent;
-    ASSERT_NE(Create(support::kModalTemplate, parent), nullptr);
+    testsupport::Parent parent;
+    ASSERT_NE(Create(testsupport::kModalTemplate, parent), nullptr);
     ASSERT_EQ(GetFocus(), GetDlgItem(dialog, 1006));
 
     auto press = [](int key) { testkit::PressKey(key); };

@@ -1,4 +1,4 @@
-#include "platform/WindowSupport.h"
+#include "support/WindowSupport.h"
 
 #include "platform/testkit/Person.h"
 #include "platform/win32/Clipboard.h"
@@ -9,18 +9,19 @@
 
 namespace {
 
-using support::CodesFrom;
-using support::Notes;
-using support::Text;
+using testsupport::CodesFrom;
+using testsupport::Notes;
+using testsupport::Text;
 
 TEST(Edit, SettingTheTextNotifiesAtOnceEvenWhenItIsTheSame) {
     std::vector<std::string> textsSeen;
-    support::Parent parent([&](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
-        if (message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE) {
-            textsSeen.push_back(Text(reinterpret_cast<HWND>(lParam)));
-        }
-        return std::nullopt;
-    });
+    testsupport::Parent parent(
+        [&](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+            if (message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE) {
+                textsSeen.push_back(Text(reinterpret_cast<HWND>(lParam)));
+            }
+            return std::nullopt;
+        });
     HWND edit = parent.Add(WC_EDITA, 7, 0);
     SendMessageA(edit, EM_LIMITTEXT, 3, 0);
 
@@ -32,7 +33,7 @@ TEST(Edit, SettingTheTextNotifiesAtOnceEvenWhenItIsTheSame) {
 }
 
 TEST(Edit, TheLimitHoldsForTypingAndPastingOnly) {
-    support::Parent parent;
+    testsupport::Parent parent;
     HWND edit = parent.Add(WC_EDITA, 7, 0);
     SendMessageA(edit, EM_LIMITTEXT, 4, 0);
 
@@ -69,7 +70,7 @@ TEST(Edit, StylesActOnTypedCharacters) {
         {ES_READONLY, "aB-1", ""},
     };
     for (const StyleCase& c : cases) {
-        support::Parent parent;
+        testsupport::Parent parent;
         HWND edit = parent.Add(WC_EDITA, 7, c.style);
         testkit::TypeText(edit, c.typed);
         EXPECT_EQ(Text(edit), c.expected) << "style " << c.style;
@@ -77,7 +78,7 @@ TEST(Edit, StylesActOnTypedCharacters) {
 }
 
 TEST(Edit, PastedTextIsNotFilteredByTheTypingStyles) {
-    support::Parent parent;
+    testsupport::Parent parent;
     HWND edit = parent.Add(WC_EDITA, 7, ES_NUMBER | ES_UPPERCASE);
     testkit::Paste(edit, "ab-12\r\nsecond line");
     EXPECT_EQ(Text(edit), "ab-12");
@@ -88,7 +89,7 @@ TEST(Edit, PastedTextIsNotFilteredByTheTypingStyles) {
 }
 
 TEST(Edit, SelectionBackspaceAndDoubleByteCharacters) {
-    support::Parent parent;
+    testsupport::Parent parent;
     HWND edit = parent.Add(WC_EDITA, 7, 0);
     SetWindowTextA(edit, "hello");
     SetFocus(edit);

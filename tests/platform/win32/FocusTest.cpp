@@ -1,4 +1,4 @@
-#include "platform/WindowSupport.h"
+#include "support/WindowSupport.h"
 
 #include "platform/win32/Controls.h"
 #include "platform/win32/Focus.h"
@@ -7,8 +7,8 @@
 
 namespace {
 
-using support::Note;
-using support::Notes;
+using testsupport::Note;
+using testsupport::Notes;
 
 struct FocusNote {
     WORD code;
@@ -18,7 +18,7 @@ struct FocusNote {
 
 TEST(Focus, TheOldControlHearsOfTheLossBeforeTheNewOneOfTheGain) {
     std::vector<FocusNote> seen;
-    support::Parent parent([&](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+    testsupport::Parent parent([&](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
         if (message == WM_COMMAND && (HIWORD(wParam) == EN_SETFOCUS || HIWORD(wParam) == EN_KILLFOCUS)) {
             seen.push_back({HIWORD(wParam), LOWORD(wParam), GetFocus()});
         }
@@ -45,7 +45,7 @@ TEST(Focus, TheOldControlHearsOfTheLossBeforeTheNewOneOfTheGain) {
 }
 
 TEST(Focus, DisabledOrHiddenControlsCannotKeepOrTakeTheFocus) {
-    support::Parent parent;
+    testsupport::Parent parent;
     HWND first = parent.Add(WC_EDITA, 1, WS_TABSTOP);
     HWND second = parent.Add(WC_EDITA, 2, WS_TABSTOP);
 
@@ -53,7 +53,7 @@ TEST(Focus, DisabledOrHiddenControlsCannotKeepOrTakeTheFocus) {
     Notes().clear();
     EnableWindow(first, FALSE);
     EXPECT_EQ(GetFocus(), nullptr);
-    EXPECT_EQ(support::CodesFrom(1), (std::vector<UINT>{EN_KILLFOCUS}));
+    EXPECT_EQ(testsupport::CodesFrom(1), (std::vector<UINT>{EN_KILLFOCUS}));
 
     EXPECT_EQ(SetFocus(first), nullptr);
     EXPECT_EQ(GetFocus(), nullptr);

@@ -1,4 +1,4 @@
-#include "platform/WindowSupport.h"
+#include "support/WindowSupport.h"
 
 #include "platform/testkit/Person.h"
 #include "platform/win32/Beep.h"
@@ -11,22 +11,23 @@
 
 namespace {
 
-using support::Text;
+using testsupport::Text;
 
 // What a numeric field that wants no input method does: switch it off while the field has the focus,
 // select the whole text once the click that brought the focus is over, and give the default back after.
 TEST(InputContext, AFieldSwitchesItsInputMethodOffWhileItHasTheFocus) {
     platform::ClearInputContextCalls();
-    support::Parent parent([](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
-        auto edit = reinterpret_cast<HWND>(lParam);
-        if (message == WM_COMMAND && LOWORD(wParam) == 1 && HIWORD(wParam) == EN_SETFOCUS) {
-            ImmAssociateContext(edit, nullptr);
-            PostMessageA(edit, EM_SETSEL, 0, -1);
-        } else if (message == WM_COMMAND && LOWORD(wParam) == 1 && HIWORD(wParam) == EN_KILLFOCUS) {
-            ImmAssociateContextEx(edit, nullptr, IACE_DEFAULT);
-        }
-        return std::nullopt;
-    });
+    testsupport::Parent parent(
+        [](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+            auto edit = reinterpret_cast<HWND>(lParam);
+            if (message == WM_COMMAND && LOWORD(wParam) == 1 && HIWORD(wParam) == EN_SETFOCUS) {
+                ImmAssociateContext(edit, nullptr);
+                PostMessageA(edit, EM_SETSEL, 0, -1);
+            } else if (message == WM_COMMAND && LOWORD(wParam) == 1 && HIWORD(wParam) == EN_KILLFOCUS) {
+                ImmAssociateContextEx(edit, nullptr, IACE_DEFAULT);
+            }
+            return std::nullopt;
+        });
     HWND field = parent.Add(WC_EDITA, 1, WS_TABSTOP, "100");
     HWND other = parent.Add(WC_EDITA, 2, WS_TABSTOP);
     EXPECT_EQ(platform::InputContextOf(field), platform::DefaultInputContext());
@@ -48,7 +49,7 @@ TEST(InputContext, AFieldSwitchesItsInputMethodOffWhileItHasTheFocus) {
 }
 
 TEST(InputContext, AssociatingReturnsTheContextBefore) {
-    support::Parent parent;
+    testsupport::Parent parent;
     HWND edit = parent.Add(WC_EDITA, 1, 0);
     EXPECT_EQ(ImmAssociateContext(edit, nullptr), platform::DefaultInputContext());
     EXPECT_EQ(ImmAssociateContext(edit, platform::DefaultInputContext()), nullptr);

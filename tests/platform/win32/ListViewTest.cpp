@@ -1,4 +1,4 @@
-#include "platform/WindowSupport.h"
+#include "support/WindowSupport.h"
 
 #include "platform/testkit/Person.h"
 #include "platform/win32/Controls.h"
@@ -7,8 +7,8 @@
 
 namespace {
 
-using support::Note;
-using support::Notes;
+using testsupport::Note;
+using testsupport::Notes;
 
 int Insert(HWND list, int index, const char* text) {
     LVITEMA item{};
@@ -42,7 +42,7 @@ int Selected(HWND list) {
 }
 
 TEST(ListView, ASortedListInsertsAtTheTextsPlaceWhateverIndexIsAsked) {
-    support::Parent parent;
+    testsupport::Parent parent;
     HWND sorted = parent.Add(WC_LISTVIEWA, 9, LVS_REPORT | LVS_SORTASCENDING, "", 300, 200);
     EXPECT_EQ(Insert(sorted, 0, "3"), 0);
     EXPECT_EQ(Insert(sorted, 0, "1"), 0);
@@ -60,7 +60,7 @@ TEST(ListView, ASortedListInsertsAtTheTextsPlaceWhateverIndexIsAsked) {
 }
 
 TEST(ListView, ColumnsSubItemsAndTheHeader) {
-    support::Parent parent;
+    testsupport::Parent parent;
     HWND list = parent.Add(WC_LISTVIEWA, 9, LVS_REPORT, "", 300, 200);
     auto header = reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0));
     ASSERT_NE(header, nullptr);
@@ -96,7 +96,7 @@ TEST(ListView, ColumnsSubItemsAndTheHeader) {
 
 TEST(ListView, APersonSelectsOneRowAndDoubleClicksIt) {
     std::vector<std::string> seen;
-    support::Parent parent([&](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+    testsupport::Parent parent([&](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
         if (message != WM_NOTIFY) {
             return std::nullopt;
         }

@@ -1,4 +1,4 @@
-#include "platform/WindowSupport.h"
+#include "support/WindowSupport.h"
 
 #include "platform/testkit/Person.h"
 #include "platform/win32/Controls.h"
@@ -7,8 +7,8 @@
 
 namespace {
 
-using support::CodesFrom;
-using support::Notes;
+using testsupport::CodesFrom;
+using testsupport::Notes;
 
 void AddTab(HWND tabs, const char* text) {
     TCITEMA item{};
@@ -21,7 +21,7 @@ TEST(TabControl, AClickAsksTheParentBeforeTheTabChanges) {
     int selectionWhenAsked = -2;
     bool refuse = false;
     HWND tabs = nullptr;
-    support::Parent parent([&](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+    testsupport::Parent parent([&](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
         if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == TCN_SELCHANGING) {
             selectionWhenAsked = static_cast<int>(SendMessageA(tabs, TCM_GETCURSEL, 0, 0));
             return refuse ? TRUE : FALSE;

@@ -1,4 +1,4 @@
-#include "platform/WindowSupport.h"
+#include "support/WindowSupport.h"
 
 #include "platform/testkit/Person.h"
 #include "platform/win32/Controls.h"
@@ -8,9 +8,9 @@
 
 namespace {
 
-using support::CodesFrom;
-using support::Notes;
-using support::Text;
+using testsupport::CodesFrom;
+using testsupport::Notes;
+using testsupport::Text;
 
 constexpr DWORD kSpinStyle =
     UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
@@ -20,7 +20,7 @@ struct Spin {
     HWND upDown;
 };
 
-Spin MakeSpin(support::Parent& parent, DWORD style = kSpinStyle) {
+Spin MakeSpin(testsupport::Parent& parent, DWORD style = kSpinStyle) {
     HWND edit = parent.Add(WC_EDITA, 11, ES_NUMBER | WS_TABSTOP);
     HWND upDown = parent.Add(UPDOWN_CLASSA, 12, style, "", 10, 20);
     return {edit, upDown};
@@ -33,7 +33,7 @@ struct PositionCase {
 };
 
 TEST(UpDown, SetPos32ClampsToTheRangeAndRewritesTheBuddy) {
-    support::Parent parent;
+    testsupport::Parent parent;
     Spin spin = MakeSpin(parent);
     ASSERT_EQ(reinterpret_cast<HWND>(SendMessageA(spin.upDown, UDM_GETBUDDY, 0, 0)), spin.edit);
     SendMessageA(spin.upDown, UDM_SETRANGE32, static_cast<WPARAM>(-10), 255);
@@ -51,7 +51,7 @@ TEST(UpDown, SetPos32ClampsToTheRangeAndRewritesTheBuddy) {
 }
 
 TEST(UpDown, TheBaseIsTenOrSixteenAndDecidesTheBuddysText) {
-    support::Parent parent;
+    testsupport::Parent parent;
     Spin spin = MakeSpin(parent);
     HWND grouped = parent.Add(UPDOWN_CLASSA, 13, UDS_SETBUDDYINT, "", 10, 20);
     SendMessageA(grouped, UDM_SETBUDDY, reinterpret_cast<WPARAM>(parent.Add(WC_EDITA, 14, 0)), 0);
@@ -72,21 +72,22 @@ TEST(UpDown, AnArrowStepsByTheFirstIncrementAfterAskingTheParent) {
     std::vector<std::string> seen;
     HWND edit = nullptr;
     bool refuse = false;
-    support::Parent parent([&](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
-        if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == UDN_DELTAPOS) {
-            auto* change = reinterpret_cast<NMUPDOWN*>(lParam);
-            seen.push_back("delta " + std::to_string(change->iPos) + " " + std::to_string(change->iDelta) +
-                           " buddy " + Text(edit));
-            return refuse ? 1 : 0;
-        }
-        if (message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE) {
-            seen.push_back("text " + Text(edit));
-        }
-        if (message == WM_VSCROLL) {
-            seen.push_back("scroll " + std::to_string(static_cast<SHORT>(HIWORD(wParam))));
-        }
-        return std::nullopt;
-    });
+    testsupport::Parent parent(
+        [&](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+            if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == UDN_DELTAPOS) {
+                auto* change = reinterpret_cast<NMUPDOWN*>(lParam);
+                seen.push_back("delta " + std::to_string(change->iPos) + " " +
+                               std::to_string(change->iDelta) + " buddy " + Text(edit));
+                return refuse ? 1 : 0;
+            }
+            if (message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE) {
+                seen.push_back("text " + Text(edit));
+            }
+            if (message == WM_VSCROLL) {
+                seen.push_back("scroll " + std::to_string(static_cast<SHORT>(HIWORD(wParam))));
+            }
+            return std::nullopt;
+        });
     Spin spin = MakeSpin(parent);
     edit = spin.edit;
     SendMessageA(spin.upDown, UDM_SETRANGE32, 0, 20);
@@ -114,7 +115,7 @@ TEST(UpDown, AnArrowStepsByTheFirstIncrementAfterAskingTheParent) {
 }
 
 TEST(UpDown, ABuddyTextOutOfRangeIsReportedAndTheDefaultRangeRunsDownwards) {
-    support::Parent parent;
+    testsupport::Parent parent;
     Spin spin = MakeSpin(parent);
     int lower = 0;
     int upper = 0;

@@ -11,7 +11,7 @@
 
 namespace {
 
-class IntcViewTest : public testing_plugin::SamplePageTest {
+class IntcViewTest : public testsupport::SamplePageTest {
 protected:
     // The sample project with the record's bit count and use flag as given, and the page shown.
     void ShowWith(std::int32_t bits, bool use = true) {

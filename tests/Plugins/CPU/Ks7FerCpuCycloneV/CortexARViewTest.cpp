@@ -18,7 +18,7 @@ namespace {
 
 using Kernel::Ferro::CZELKExc;
 
-class CortexARViewTest : public testing_plugin::SamplePageTest {
+class CortexARViewTest : public testsupport::SamplePageTest {
 protected:
     // The view of the core, shown, with its tab control and the exception list.
     void ShowCore(int core) {

@@ -184,7 +184,7 @@ TEST(CycloneVDocument, UnbuiltAnswersAreTheQuietOnes) {
 }
 
 // The document with its real data, for the sample chip of a started plug-in object.
-class DocumentDataTest : public testing_plugin::HostChipTest {
+class DocumentDataTest : public testsupport::HostChipTest {
 protected:
     void SetUp() override {
         HostChipTest::SetUp();
@@ -229,7 +229,7 @@ TEST_F(DocumentDataTest, UnusableProjectFilesAnswerFalse) {
 
 // An export over a started plug-in object, whose description file names the style sheet and whose start
 // gave the language.
-class ExportTest : public testing_plugin::PluginModuleTest {
+class ExportTest : public testsupport::PluginModuleTest {
 protected:
     void SetUp() override {
         PluginModuleTest::SetUp();

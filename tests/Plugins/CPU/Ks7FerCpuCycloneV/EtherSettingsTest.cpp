@@ -3,6 +3,7 @@
 #include "platform/mfc/Exception.h"
 
 #include "support/MessageBoxRecorder.h"
+#include "support/RecordIds.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@ namespace {
 using testsupport::MessageBoxRecorder;
 using testsupport::TempFolder;
 using Texts = std::vector<std::string>;
+using testsupport::Ids;
 
 // One channel category whose objects and driver carry the marker in their identifiers.
 std::string Channel(const std::string& tag, const std::string& name, const std::string& marker) {
@@ -34,15 +36,6 @@ std::string SideFile(const std::string& configurations) {
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?><Settings><Identity fileversion=\"2.1\"/>"
            "<Configurations>" +
            configurations + "</Configurations></Settings>";
-}
-
-template <typename Record>
-Texts Ids(const std::vector<Record>& records) {
-    Texts ids;
-    for (const Record& record : records) {
-        ids.push_back(record.id);
-    }
-    return ids;
 }
 
 // What the five accessors give for one channel, as one text: the driver's init, operations and scripts,

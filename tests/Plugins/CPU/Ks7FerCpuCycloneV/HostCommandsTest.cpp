@@ -96,7 +96,7 @@ public:
 
 // The plug-in started on the sample installation's chip table, in a host frame, with pages added as the
 // plug-in adds its own.
-class HostCommandsTest : public testing_plugin::PluginModuleTest {
+class HostCommandsTest : public testsupport::PluginModuleTest {
 protected:
     void SetUp() override {
         PluginModuleTest::SetUp();

@@ -99,7 +99,7 @@ std::string Describe(const host::ObjectMessage& object) {
     return text;
 }
 
-class KernelObjectAnnouncementsTest : public testing_plugin::PluginModuleTest {
+class KernelObjectAnnouncementsTest : public testsupport::PluginModuleTest {
 protected:
     void SetUp() override {
         PluginModuleTest::SetUp();

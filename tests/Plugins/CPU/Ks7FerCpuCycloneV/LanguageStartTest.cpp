@@ -6,17 +6,17 @@
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Extension.h"
 #include "platform/win32/CodePage.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace {
 
 // Start and finish of the plug-in object over the built plug-in library, with the English language
 // library that the build puts beside it.
-class LanguageStartTest : public testing_plugin::PluginModuleTest {
+class LanguageStartTest : public testsupport::PluginModuleTest {
 protected:
     void SetUp() override {
         PluginModuleTest::SetUp();
@@ -101,9 +101,8 @@ TEST_F(LanguageStartTest, BuiltInOrMissingLanguageKeepsTheOwnResources) {
 TEST_F(LanguageStartTest, BuiltInLanguageNeverAsksForALibrary) {
     namespace fs = std::filesystem;
     Detach();
-    std::string pattern = (fs::temp_directory_path() / "ks7-language-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path folder = pattern;
+    testsupport::TempFolder temp;
+    const fs::path& folder = temp.path;
     const fs::path english = fs::path(KS7_PLUGIN_FILE).parent_path() / "Ks7FerCpuCycloneV.1033.so";
     fs::copy_file(KS7_PLUGIN_FILE, folder / "Ks7FerCpuCycloneV.so");
     fs::copy_file(english, folder / "Ks7FerCpuCycloneV.1041.so");
@@ -113,7 +112,6 @@ TEST_F(LanguageStartTest, BuiltInLanguageNeverAsksForALibrary) {
     EXPECT_EQ(GuardedString(IDS_INTC), japaneseIntc);
     ZELKpFinishPlugin();
     Detach();
-    fs::remove_all(folder);
 }
 
 TEST_F(LanguageStartTest, StartingAgainAfterFinishTakesTheNewLanguage) {

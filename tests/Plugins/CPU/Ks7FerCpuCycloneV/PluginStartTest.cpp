@@ -13,7 +13,7 @@ namespace {
 
 // Start of the plug-in object over the built library, with a description file in the host's
 // configuration folder that names a chip file beside it.
-class PluginStartTest : public testing_plugin::PluginModuleTest {
+class PluginStartTest : public testsupport::PluginModuleTest {
 protected:
     void SetUp() override {
         PluginModuleTest::SetUp();

@@ -57,7 +57,7 @@ BEGIN_MESSAGE_MAP(CaptionPage, GUI::CZELKpFormView)
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-class PluginViewsTest : public testing_plugin::PluginModuleTest {
+class PluginViewsTest : public testsupport::PluginModuleTest {
 protected:
     void SetUp() override {
         PluginModuleTest::SetUp();

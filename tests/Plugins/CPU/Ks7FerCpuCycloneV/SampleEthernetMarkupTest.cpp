@@ -10,6 +10,7 @@
 #include "platform/win32/Path.h"
 
 #include "support/MessageBoxRecorder.h"
+#include "support/RecordIds.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@ namespace {
 
 using namespace QUARN;
 using Texts = std::vector<std::string>;
+using testsupport::Ids;
 
 const std::string kFolder = KS7_SOURCE_DIR "/samples/cfg/Ferro/CycloneV/";
 
@@ -54,15 +56,6 @@ const Binding kBindings[] = {
     {"CFG_ETHER_SNDTASKSTK", "IDC_ED_SND_TASK_STK", Kind::SpinBox, kRecord.sndTaskStack},
     {"CFG_ETHER_RCVTASKSTK", "IDC_ED_RCV_TASK_STK", Kind::SpinBox, kRecord.rcvTaskStack},
 };
-
-template <typename Record>
-Texts Ids(const std::vector<Record>& records) {
-    Texts ids;
-    for (const Record& record : records) {
-        ids.push_back(record.id);
-    }
-    return ids;
-}
 
 TEST(SampleEthernetMarkup, EveryChannelHasItsDriverObjectsAndPageParameters) {
     testsupport::MessageBoxRecorder recorder;

@@ -19,7 +19,7 @@
 #include <sstream>
 #include <string>
 
-namespace testing_plugin {
+namespace testsupport {
 
 class SamplePageTest : public PluginModuleTest {
 protected:
@@ -121,4 +121,4 @@ protected:
     CKs7FerCpuBase* plugin = nullptr;
 };
 
-} // namespace testing_plugin
+} // namespace testsupport

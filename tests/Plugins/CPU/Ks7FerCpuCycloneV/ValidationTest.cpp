@@ -202,7 +202,7 @@ std::string Expected(const Language& language, const ValidationCase& c, const Li
     return "";
 }
 
-class ValidationTest : public testing_plugin::PluginModuleTest,
+class ValidationTest : public testsupport::PluginModuleTest,
                        public ::testing::WithParamInterface<const Language*> {
 protected:
     void SetUp() override {

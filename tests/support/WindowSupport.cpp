@@ -1,4 +1,4 @@
-#include "platform/WindowSupport.h"
+#include "support/WindowSupport.h"
 
 #include "platform/win32/Controls.h"
 #include "platform/win32/Dialog.h"
@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace support {
+namespace testsupport {
 
 namespace {
 
@@ -162,9 +162,7 @@ HINSTANCE SecondModule() {
 }
 
 std::string Text(HWND window) {
-    char buffer[1024] = {};
-    GetWindowTextA(window, buffer, sizeof buffer);
-    return buffer;
+    return platform::WindowText(window);
 }
 
-} // namespace support
+} // namespace testsupport

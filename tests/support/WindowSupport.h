@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace support {
+namespace testsupport {
 
 struct Note {
     UINT message; // WM_COMMAND, WM_NOTIFY, WM_VSCROLL or WM_HSCROLL
@@ -60,4 +60,4 @@ HINSTANCE SecondModule();
 
 std::string Text(HWND window);
 
-} // namespace support
+} // namespace testsupport

@@ -1,11 +1,11 @@
 #include "platform/win32/FileStatus.h"
 
 #include "platform/win32/Path.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -15,16 +15,10 @@ namespace fs = std::filesystem;
 
 class FileStatusTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "ks7-stat-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        std::ofstream(folder / "file.txt") << "12345";
-        file = platform::ToWindowsPath((folder / "file.txt").string());
-    }
-    void TearDown() override { fs::remove_all(folder); }
+    void SetUp() override { file = temp.Write("file.txt", "12345"); }
 
-    fs::path folder;
+    testsupport::TempFolder temp;
+    const fs::path& folder = temp.path;
     std::string file; // Windows form
 };
 

@@ -1,4 +1,4 @@
-#include "model/cpu/ZELKDeviceDriver.h"
+#include "model/quarn/ZELKDeviceDriver.h"
 
 namespace CPU {
 
