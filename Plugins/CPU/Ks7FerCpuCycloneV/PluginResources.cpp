@@ -75,7 +75,6 @@ const platform::ImageResource kImages[] = {
     {IDB_PLUGIN, IMAGE_BITMAP, 16, 16, kChipPixels, kBitmapColors, std::size(kBitmapColors)},
 };
 
-
 // The pages' dialog templates. Rectangles are in dialog units; texts are UTF-8 here and code page 932 in
 // the windows.
 constexpr DWORD kFormStyle = DS_SETFONT | WS_CHILD;
@@ -86,8 +85,8 @@ constexpr DWORD kGroupBox = BS_GROUPBOX | kShown;
 constexpr DWORD kLabel = SS_LEFT | kShown;
 constexpr DWORD kNumberEdit = ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | kShown;
 constexpr DWORD kReadOnlyEdit = ES_READONLY | ES_AUTOHSCROLL | WS_BORDER | kShown;
-constexpr DWORD kSpin =
-    UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS | UDS_HOTTRACK | kShown;
+constexpr DWORD kSpin = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS |
+                        UDS_HOTTRACK | kShown;
 // A use flag that the page carries for the record but never shows.
 constexpr DWORD kHiddenCheck = BS_AUTOCHECKBOX | WS_TABSTOP;
 
@@ -154,7 +153,8 @@ const platform::DialogTemplate kDialogs[] = {
      kLowpowerPageControls, std::size(kLowpowerPageControls)},
     {IDD_A9_PTIMER, kFormStyle, 0, 0, 0, 418, 270, kPageFont, 9, nullptr, kPTimerControls,
      std::size(kPTimerControls)},
-    {IDD_A9_INTC, kFormStyle, 0, 0, 0, 418, 270, kPageFont, 9, nullptr, kIntcControls, std::size(kIntcControls)},
+    {IDD_A9_INTC, kFormStyle, 0, 0, 0, 418, 270, kPageFont, 9, nullptr, kIntcControls,
+     std::size(kIntcControls)},
 };
 
 } // namespace
