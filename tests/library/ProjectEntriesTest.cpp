@@ -194,6 +194,23 @@ TEST_F(ProjectEntriesTest, OpenProjectTakesTheChipIdentityOfTheFile) {
     }
 }
 
+// The sample project names the chip 5CSEBA5 on the development kit, not the host's chip: opened over the
+// sample installation and saved into the sample host file, it comes out as the project it was.
+TEST_F(ProjectEntriesTest, TheSampleProjectOpenedAndSavedIntoTheSampleHostFile) {
+    Start();
+    const fs::path projects = kSampleTree / "projects";
+    const std::string sample = platform::ToWindowsPath((projects / "DualCore.7cf").string());
+    ASSERT_EQ(api().OpenProject(sample.c_str()), 0);
+    EXPECT_EQ(DisplayName(), "5CSEBA5(CV-SoC-DevKit)");
+    std::string path = Write("saved.7cf", ReadBytes(projects / "HostOnly.7cf"));
+    ASSERT_EQ(api().SaveFile(path.c_str()), 1);
+    ptree saved = ReadTree(folder.path / "saved.7cf");
+    ptree original = ReadTree(projects / "DualCore.7cf");
+    EXPECT_EQ(saved.get_child("Ks7Project.CPU"), original.get_child("Ks7Project.CPU"));
+    EXPECT_EQ(saved.get_child("Ks7Project.Kernel"), original.get_child("Ks7Project.Kernel"));
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
 // A file that cannot be read: the reader's box (once for the identity, once for the project), and the
 // identity of the start stays.
 TEST_F(ProjectEntriesTest, OpenProjectOfAnUnreadableFileKeepsTheIdentity) {
