@@ -7,6 +7,7 @@
 #include "platform/win32/Beep.h"
 #include "platform/win32/CodePage.h"
 #include "platform/win32/Controls.h"
+#include "platform/win32/Focus.h"
 #include "platform/win32/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -209,7 +210,10 @@ TEST_F(CortexARViewTest, TheHandlerDialogStoresAndAnnouncesOnOkOnly) {
         std::vector<std::string> shown;
         testkit::ModalScope scope([&](HWND dialog) {
             ran = true;
+            EXPECT_EQ(Utf8(Text(dialog)), "例外ハンドラ");
+            EXPECT_EQ(GetParent(dialog), static_cast<HWND>(frame)); // owned by the host's frame
             HWND name = GetDlgItem(dialog, IDC_EXC_HANDLER);
+            EXPECT_EQ(GetFocus(), name); // the first tab stop of the template
             shown = {Text(GetDlgItem(dialog, IDC_EXC_NUMBER)), Text(GetDlgItem(dialog, IDC_EXC_TYPE)),
                      Text(name)};
             testkit::TypeText(GetDlgItem(dialog, IDC_EXC_NUMBER), "5"); // read-only
