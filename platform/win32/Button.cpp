@@ -76,92 +76,85 @@ UINT IsDlgButtonChecked(HWND dialog, int id) {
 namespace platform::detail {
 
 LRESULT CALLBACK ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        CreateState<ButtonState>(window);
-        return TRUE;
-    }
-    ButtonState* state = StateOf<ButtonState>(window);
-    if (state == nullptr) {
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-    bool groupBox = TypeOf(window) == BS_GROUPBOX;
-    switch (message) {
-    case WM_NCDESTROY:
-        DeleteState<ButtonState>(window);
-        return 0;
-    case WM_LBUTTONDOWN:
-        if (!groupBox) {
-            // A click takes the focus before anything else happens.
-            SetFocus(window);
-            if ((state = StateOf<ButtonState>(window)) != nullptr) {
+    return WithState<ButtonState>(window, message, wParam, lParam, [&](ButtonState* state) -> LRESULT {
+        bool groupBox = TypeOf(window) == BS_GROUPBOX;
+        switch (message) {
+        case WM_NCDESTROY:
+            return 0; // the state goes after this
+        case WM_LBUTTONDOWN:
+            if (!groupBox) {
+                // A click takes the focus before anything else happens.
+                SetFocus(window);
+                if ((state = StateOf<ButtonState>(window)) != nullptr) {
+                    state->pushed = true;
+                }
+            }
+            return 0;
+        case WM_LBUTTONUP:
+            if (state->pushed) {
+                state->pushed = false;
+                Click(window, *state);
+            }
+            return 0;
+        case WM_KEYDOWN:
+            if (wParam == VK_SPACE && !groupBox) {
                 state->pushed = true;
             }
+            return 0;
+        case WM_KEYUP:
+            if (wParam == VK_SPACE && state->pushed) {
+                state->pushed = false;
+                Click(window, *state);
+            }
+            return 0;
+        case BM_CLICK:
+            SendMessageA(window, WM_LBUTTONDOWN, 0, 0);
+            SendMessageA(window, WM_LBUTTONUP, 0, 0);
+            return 0;
+        case BM_SETCHECK:
+            // The program's change of state is not a click: the parent hears nothing.
+            if (HasCheck(TypeOf(window))) {
+                state->check = wParam > BST_INDETERMINATE ? BST_CHECKED : wParam;
+            }
+            return 0;
+        case BM_GETCHECK:
+            return static_cast<LRESULT>(state->check);
+        case BM_GETSTATE:
+            return static_cast<LRESULT>(state->check) | (state->pushed ? BST_PUSHED : 0) |
+                   (state->focused ? BST_FOCUS : 0);
+        case BM_SETSTATE:
+            state->pushed = wParam != 0;
+            return 0;
+        case BM_SETSTYLE: {
+            LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE);
+            style = (style & ~static_cast<LONG_PTR>(0xFFFF)) | static_cast<LONG_PTR>(LOWORD(wParam));
+            SetWindowLongPtrA(window, GWL_STYLE, style);
+            return 0;
         }
-        return 0;
-    case WM_LBUTTONUP:
-        if (state->pushed) {
+        case WM_SETFOCUS:
+            state->focused = true;
+            if ((GetWindowLongPtrA(window, GWL_STYLE) & BS_NOTIFY) != 0) {
+                NotifyCommand(window, BN_SETFOCUS);
+            }
+            return 0;
+        case WM_KILLFOCUS:
+            state->focused = false;
             state->pushed = false;
-            Click(window, *state);
+            if ((GetWindowLongPtrA(window, GWL_STYLE) & BS_NOTIFY) != 0) {
+                NotifyCommand(window, BN_KILLFOCUS);
+            }
+            return 0;
+        case WM_ENABLE:
+            if (wParam == FALSE) {
+                state->pushed = false;
+            }
+            return 0;
+        case WM_GETDLGCODE:
+            return DialogCode(window);
+        default:
+            return DefWindowProcA(window, message, wParam, lParam);
         }
-        return 0;
-    case WM_KEYDOWN:
-        if (wParam == VK_SPACE && !groupBox) {
-            state->pushed = true;
-        }
-        return 0;
-    case WM_KEYUP:
-        if (wParam == VK_SPACE && state->pushed) {
-            state->pushed = false;
-            Click(window, *state);
-        }
-        return 0;
-    case BM_CLICK:
-        SendMessageA(window, WM_LBUTTONDOWN, 0, 0);
-        SendMessageA(window, WM_LBUTTONUP, 0, 0);
-        return 0;
-    case BM_SETCHECK:
-        // The program's change of state is not a click: the parent hears nothing.
-        if (HasCheck(TypeOf(window))) {
-            state->check = wParam > BST_INDETERMINATE ? BST_CHECKED : wParam;
-        }
-        return 0;
-    case BM_GETCHECK:
-        return static_cast<LRESULT>(state->check);
-    case BM_GETSTATE:
-        return static_cast<LRESULT>(state->check) | (state->pushed ? BST_PUSHED : 0) |
-               (state->focused ? BST_FOCUS : 0);
-    case BM_SETSTATE:
-        state->pushed = wParam != 0;
-        return 0;
-    case BM_SETSTYLE: {
-        LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE);
-        style = (style & ~static_cast<LONG_PTR>(0xFFFF)) | static_cast<LONG_PTR>(LOWORD(wParam));
-        SetWindowLongPtrA(window, GWL_STYLE, style);
-        return 0;
-    }
-    case WM_SETFOCUS:
-        state->focused = true;
-        if ((GetWindowLongPtrA(window, GWL_STYLE) & BS_NOTIFY) != 0) {
-            NotifyCommand(window, BN_SETFOCUS);
-        }
-        return 0;
-    case WM_KILLFOCUS:
-        state->focused = false;
-        state->pushed = false;
-        if ((GetWindowLongPtrA(window, GWL_STYLE) & BS_NOTIFY) != 0) {
-            NotifyCommand(window, BN_KILLFOCUS);
-        }
-        return 0;
-    case WM_ENABLE:
-        if (wParam == FALSE) {
-            state->pushed = false;
-        }
-        return 0;
-    case WM_GETDLGCODE:
-        return DialogCode(window);
-    default:
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
+    });
 }
 
 } // namespace platform::detail

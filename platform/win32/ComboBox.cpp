@@ -96,199 +96,194 @@ void Choose(HWND window, ComboState& state, int index) {
 namespace platform::detail {
 
 LRESULT CALLBACK ComboBoxProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        CreateState<ComboState>(window);
-        return TRUE;
-    }
-    ComboState* state = StateOf<ComboState>(window);
-    if (state == nullptr) {
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-    switch (message) {
-    case WM_CREATE: {
-        const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-        state->listHeight = create != nullptr ? std::max(create->cy - kFieldHeight, kItemHeight) : 0;
-        SetWindowPos(window, nullptr, 0, 0, create != nullptr ? create->cx : 0, kFieldHeight,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        return 0;
-    }
-    case WM_NCDESTROY:
-        DeleteState<ComboState>(window);
-        return 0;
-    case CB_ADDSTRING:
-        return Insert(window, *state, TextOf(lParam), -1);
-    case CB_INSERTSTRING: {
-        auto index = static_cast<INT_PTR>(wParam);
-        return Insert(window, *state, TextOf(lParam),
-                      index < 0 ? static_cast<INT_PTR>(state->items.size()) : index);
-    }
-    case CB_DELETESTRING: {
-        if (!Valid(*state, wParam)) {
-            return CB_ERR;
+    return WithState<ComboState>(window, message, wParam, lParam, [&](ComboState* state) -> LRESULT {
+        switch (message) {
+        case WM_CREATE: {
+            const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+            state->listHeight = create != nullptr ? std::max(create->cy - kFieldHeight, kItemHeight) : 0;
+            SetWindowPos(window, nullptr, 0, 0, create != nullptr ? create->cx : 0, kFieldHeight,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            return 0;
         }
-        auto index = static_cast<int>(wParam);
-        state->items.erase(state->items.begin() + index);
-        if (state->selection == index) {
-            state->selection = -1;
-        } else if (state->selection > index) {
-            --state->selection;
+        case WM_NCDESTROY:
+            return 0; // the state goes after this
+        case CB_ADDSTRING:
+            return Insert(window, *state, TextOf(lParam), -1);
+        case CB_INSERTSTRING: {
+            auto index = static_cast<INT_PTR>(wParam);
+            return Insert(window, *state, TextOf(lParam),
+                          index < 0 ? static_cast<INT_PTR>(state->items.size()) : index);
         }
-        return static_cast<LRESULT>(state->items.size());
-    }
-    case CB_RESETCONTENT:
-        state->items.clear();
-        state->selection = -1;
-        return CB_OKAY;
-    case CB_GETCOUNT:
-        return static_cast<LRESULT>(state->items.size());
-    case CB_SETCURSEL:
-        // An index outside the list, -1 among them, leaves no item selected.
-        if (!Valid(*state, wParam)) {
-            state->selection = -1;
-            return CB_ERR;
-        }
-        state->selection = static_cast<int>(wParam);
-        return state->selection;
-    case CB_GETCURSEL:
-        return state->selection;
-    case CB_SETITEMDATA:
-        if (!Valid(*state, wParam)) {
-            return CB_ERR;
-        }
-        state->items[wParam].data = lParam;
-        return TRUE;
-    case CB_GETITEMDATA:
-        return Valid(*state, wParam) ? state->items[wParam].data : CB_ERR;
-    case CB_GETLBTEXT:
-        return Valid(*state, wParam) ? CopyText(state->items[wParam].text, reinterpret_cast<char*>(lParam),
-                                                state->items[wParam].text.size() + 1)
-                                     : CB_ERR;
-    case CB_GETLBTEXTLEN:
-        return Valid(*state, wParam) ? static_cast<LRESULT>(state->items[wParam].text.size()) : CB_ERR;
-    case CB_FINDSTRING:
-        return Find(*state, wParam, TextOf(lParam), false);
-    case CB_FINDSTRINGEXACT:
-        return Find(*state, wParam, TextOf(lParam), true);
-    case CB_SELECTSTRING: {
-        int index = Find(*state, wParam, TextOf(lParam), false);
-        if (index != CB_ERR) {
-            state->selection = index;
-        }
-        return index;
-    }
-    case CB_SHOWDROPDOWN:
-        if (wParam != 0) {
-            Drop(window, *state);
-        } else {
-            CloseUp(window, *state, false);
-        }
-        return TRUE;
-    case CB_GETDROPPEDSTATE:
-        return state->dropped ? TRUE : FALSE;
-    case CB_GETITEMHEIGHT:
-        return static_cast<INT_PTR>(wParam) < 0 ? kFieldHeight : kItemHeight;
-    case CB_SETITEMHEIGHT:
-        return 0;
-    case WM_GETTEXT:
-        return CopyText(state->selection >= 0 ? state->items[static_cast<std::size_t>(state->selection)].text
-                                              : std::string(),
-                        reinterpret_cast<char*>(lParam), wParam);
-    case WM_GETTEXTLENGTH:
-        return state->selection >= 0
-                   ? static_cast<LRESULT>(
-                         state->items[static_cast<std::size_t>(state->selection)].text.size())
-                   : 0;
-    case WM_SETTEXT:
-        return CB_ERR; // a drop-down list shows only its items
-    case WM_LBUTTONDOWN: {
-        POINT point = PointOf(lParam);
-        if (point.y < kFieldHeight) {
-            SetFocus(window);
-            if ((state = StateOf<ComboState>(window)) == nullptr) {
-                return 0;
+        case CB_DELETESTRING: {
+            if (!Valid(*state, wParam)) {
+                return CB_ERR;
             }
-            if (state->dropped) {
-                CloseUp(window, *state, false);
-            } else {
+            auto index = static_cast<int>(wParam);
+            state->items.erase(state->items.begin() + index);
+            if (state->selection == index) {
+                state->selection = -1;
+            } else if (state->selection > index) {
+                --state->selection;
+            }
+            return static_cast<LRESULT>(state->items.size());
+        }
+        case CB_RESETCONTENT:
+            state->items.clear();
+            state->selection = -1;
+            return CB_OKAY;
+        case CB_GETCOUNT:
+            return static_cast<LRESULT>(state->items.size());
+        case CB_SETCURSEL:
+            // An index outside the list, -1 among them, leaves no item selected.
+            if (!Valid(*state, wParam)) {
+                state->selection = -1;
+                return CB_ERR;
+            }
+            state->selection = static_cast<int>(wParam);
+            return state->selection;
+        case CB_GETCURSEL:
+            return state->selection;
+        case CB_SETITEMDATA:
+            if (!Valid(*state, wParam)) {
+                return CB_ERR;
+            }
+            state->items[wParam].data = lParam;
+            return TRUE;
+        case CB_GETITEMDATA:
+            return Valid(*state, wParam) ? state->items[wParam].data : CB_ERR;
+        case CB_GETLBTEXT:
+            return Valid(*state, wParam)
+                       ? CopyText(state->items[wParam].text, reinterpret_cast<char*>(lParam),
+                                  state->items[wParam].text.size() + 1)
+                       : CB_ERR;
+        case CB_GETLBTEXTLEN:
+            return Valid(*state, wParam) ? static_cast<LRESULT>(state->items[wParam].text.size()) : CB_ERR;
+        case CB_FINDSTRING:
+            return Find(*state, wParam, TextOf(lParam), false);
+        case CB_FINDSTRINGEXACT:
+            return Find(*state, wParam, TextOf(lParam), true);
+        case CB_SELECTSTRING: {
+            int index = Find(*state, wParam, TextOf(lParam), false);
+            if (index != CB_ERR) {
+                state->selection = index;
+            }
+            return index;
+        }
+        case CB_SHOWDROPDOWN:
+            if (wParam != 0) {
                 Drop(window, *state);
+            } else {
+                CloseUp(window, *state, false);
             }
-        }
-        return 0;
-    }
-    case WM_LBUTTONUP: {
-        POINT point = PointOf(lParam);
-        if (state->dropped && point.y >= kFieldHeight) {
-            int index = (point.y - kFieldHeight) / kItemHeight;
-            if (index < static_cast<int>(state->items.size())) {
-                Choose(window, *state, index);
-                if ((state = StateOf<ComboState>(window)) != nullptr) {
-                    CloseUp(window, *state, true);
+            return TRUE;
+        case CB_GETDROPPEDSTATE:
+            return state->dropped ? TRUE : FALSE;
+        case CB_GETITEMHEIGHT:
+            return static_cast<INT_PTR>(wParam) < 0 ? kFieldHeight : kItemHeight;
+        case CB_SETITEMHEIGHT:
+            return 0;
+        case WM_GETTEXT:
+            return CopyText(state->selection >= 0
+                                ? state->items[static_cast<std::size_t>(state->selection)].text
+                                : std::string(),
+                            reinterpret_cast<char*>(lParam), wParam);
+        case WM_GETTEXTLENGTH:
+            return state->selection >= 0
+                       ? static_cast<LRESULT>(
+                             state->items[static_cast<std::size_t>(state->selection)].text.size())
+                       : 0;
+        case WM_SETTEXT:
+            return CB_ERR; // a drop-down list shows only its items
+        case WM_LBUTTONDOWN: {
+            POINT point = PointOf(lParam);
+            if (point.y < kFieldHeight) {
+                SetFocus(window);
+                if ((state = StateOf<ComboState>(window)) == nullptr) {
+                    return 0;
+                }
+                if (state->dropped) {
+                    CloseUp(window, *state, false);
+                } else {
+                    Drop(window, *state);
                 }
             }
+            return 0;
         }
-        return 0;
-    }
-    case WM_KEYDOWN: {
-        auto count = static_cast<int>(state->items.size());
-        int target = state->selection;
-        switch (wParam) {
-        case VK_DOWN:
-            target = std::min(state->selection + 1, count - 1);
-            break;
-        case VK_UP:
-            target = state->selection < 0 ? 0 : std::max(state->selection - 1, 0);
-            break;
-        case VK_HOME:
-            target = 0;
-            break;
-        case VK_END:
-            target = count - 1;
-            break;
-        case VK_RETURN:
-            CloseUp(window, *state, true);
+        case WM_LBUTTONUP: {
+            POINT point = PointOf(lParam);
+            if (state->dropped && point.y >= kFieldHeight) {
+                int index = (point.y - kFieldHeight) / kItemHeight;
+                if (index < static_cast<int>(state->items.size())) {
+                    Choose(window, *state, index);
+                    if ((state = StateOf<ComboState>(window)) != nullptr) {
+                        CloseUp(window, *state, true);
+                    }
+                }
+            }
             return 0;
-        case VK_ESCAPE:
+        }
+        case WM_KEYDOWN: {
+            auto count = static_cast<int>(state->items.size());
+            int target = state->selection;
+            switch (wParam) {
+            case VK_DOWN:
+                target = std::min(state->selection + 1, count - 1);
+                break;
+            case VK_UP:
+                target = state->selection < 0 ? 0 : std::max(state->selection - 1, 0);
+                break;
+            case VK_HOME:
+                target = 0;
+                break;
+            case VK_END:
+                target = count - 1;
+                break;
+            case VK_RETURN:
+                CloseUp(window, *state, true);
+                return 0;
+            case VK_ESCAPE:
+                CloseUp(window, *state, false);
+                return 0;
+            default:
+                return 0;
+            }
+            if (count > 0 && target != state->selection) {
+                Choose(window, *state, target);
+            }
+            return 0;
+        }
+        case WM_CHAR: {
+            // A typed character moves to the next item that begins with it.
+            int index = Find(*state, static_cast<WPARAM>(state->selection),
+                             std::string(1, static_cast<char>(wParam)), false);
+            if (index != CB_ERR && index != state->selection) {
+                Choose(window, *state, index);
+            }
+            return 0;
+        }
+        case WM_SETFOCUS:
+            NotifyCommand(window, CBN_SETFOCUS);
+            return 0;
+        case WM_KILLFOCUS:
             CloseUp(window, *state, false);
+            NotifyCommand(window, CBN_KILLFOCUS);
             return 0;
+        case WM_ENABLE:
+            if (wParam == FALSE) {
+                CloseUp(window, *state, false);
+            }
+            return 0;
+        case WM_GETDLGCODE: {
+            // An open list takes Enter and Escape itself.
+            const auto* pending = reinterpret_cast<const MSG*>(lParam);
+            bool listKey = pending != nullptr && pending->message == WM_KEYDOWN &&
+                           (pending->wParam == VK_RETURN || pending->wParam == VK_ESCAPE);
+            return DLGC_WANTARROWS | DLGC_WANTCHARS | (state->dropped && listKey ? DLGC_WANTMESSAGE : 0);
+        }
         default:
-            return 0;
+            return DefWindowProcA(window, message, wParam, lParam);
         }
-        if (count > 0 && target != state->selection) {
-            Choose(window, *state, target);
-        }
-        return 0;
-    }
-    case WM_CHAR: {
-        // A typed character moves to the next item that begins with it.
-        int index = Find(*state, static_cast<WPARAM>(state->selection),
-                         std::string(1, static_cast<char>(wParam)), false);
-        if (index != CB_ERR && index != state->selection) {
-            Choose(window, *state, index);
-        }
-        return 0;
-    }
-    case WM_SETFOCUS:
-        NotifyCommand(window, CBN_SETFOCUS);
-        return 0;
-    case WM_KILLFOCUS:
-        CloseUp(window, *state, false);
-        NotifyCommand(window, CBN_KILLFOCUS);
-        return 0;
-    case WM_ENABLE:
-        if (wParam == FALSE) {
-            CloseUp(window, *state, false);
-        }
-        return 0;
-    case WM_GETDLGCODE: {
-        // An open list takes Enter and Escape itself.
-        const auto* pending = reinterpret_cast<const MSG*>(lParam);
-        bool listKey = pending != nullptr && pending->message == WM_KEYDOWN &&
-                       (pending->wParam == VK_RETURN || pending->wParam == VK_ESCAPE);
-        return DLGC_WANTARROWS | DLGC_WANTCHARS | (state->dropped && listKey ? DLGC_WANTMESSAGE : 0);
-    }
-    default:
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
+    });
 }
 
 } // namespace platform::detail

@@ -27,6 +27,26 @@ void DeleteState(HWND window) {
     SetWindowLongPtrA(window, 0, 0);
 }
 
+// The procedure of a control with state: the state is made at WM_NCCREATE, handle(state) answers every later
+// message, and after it has seen WM_NCDESTROY the state goes. Messages when there is no state go to
+// DefWindowProcA.
+template <class State, class Handle>
+LRESULT WithState(HWND window, UINT message, WPARAM wParam, LPARAM lParam, Handle handle) {
+    if (message == WM_NCCREATE) {
+        CreateState<State>(window);
+        return TRUE;
+    }
+    State* state = StateOf<State>(window);
+    if (state == nullptr) {
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+    LRESULT result = handle(state);
+    if (message == WM_NCDESTROY) {
+        DeleteState<State>(window);
+    }
+    return result;
+}
+
 // WM_COMMAND with the control's identifier and the code, to the parent.
 void NotifyCommand(HWND control, WORD code);
 // WM_NOTIFY to the parent, with the header filled in; the parent's answer.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace {
 
@@ -43,6 +44,17 @@ std::size_t NextBoundary(const std::string& text, std::size_t position) {
     bool pair = IsLeadByte(static_cast<unsigned char>(text[position])) && position + 1 < text.size();
     return position + (pair ? 2 : 1);
 }
+
+// The control characters that WM_CHAR brings for the editing keys.
+constexpr unsigned char kCtrlA = 0x01;
+constexpr unsigned char kCtrlC = 0x03;
+constexpr unsigned char kCtrlV = 0x16;
+constexpr unsigned char kCtrlX = 0x18;
+constexpr unsigned char kDelete = 0x7F;
+// The limit that EM_LIMITTEXT 0 sets: as much as a single-line control can hold.
+constexpr std::size_t kLargestLimit = 0x7FFFFFFE;
+// The bit of GetKeyState's answer that says the key is down.
+constexpr SHORT kKeyDown = static_cast<SHORT>(0x8000);
 
 std::size_t FitPrefix(const std::string& text, std::size_t room) {
     std::size_t length = 0;
@@ -159,6 +171,73 @@ public:
         Replace(text, false);
     }
 
+    // WM_CUT: the selection to the clipboard and out of the text, unless read-only.
+    void Cut() {
+        if (!ReadOnly()) {
+            Copy();
+            Replace("", false);
+        }
+    }
+
+    // WM_CLEAR: the selection out of the text, unless read-only.
+    void Clear() {
+        if (!ReadOnly()) {
+            Replace("", false);
+        }
+    }
+
+    // WM_SETTEXT: text set by the program is not held to the limit, and always counts as a change.
+    LRESULT SetText(std::string text) {
+        m_state.text = std::move(text);
+        m_state.anchor = m_state.caret = 0;
+        m_state.pendingLead = -1;
+        Changed(false);
+        return TRUE;
+    }
+
+    // EM_GETSEL: both ends into the places given (either may be null), and both as one LRESULT.
+    LRESULT GetSelection(DWORD* startOut, DWORD* endOut) const {
+        auto start = static_cast<DWORD>(SelectionStart());
+        auto end = static_cast<DWORD>(SelectionEnd());
+        if (startOut != nullptr) {
+            *startOut = start;
+        }
+        if (endOut != nullptr) {
+            *endOut = end;
+        }
+        return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(start), static_cast<WORD>(end)));
+    }
+
+    // EM_LIMITTEXT: 0 sets the largest limit. Text already there stays.
+    void SetLimit(std::size_t limit) { m_state.limit = limit == 0 ? kLargestLimit : limit; }
+
+    // EM_SETREADONLY: the ES_READONLY style bit.
+    LRESULT SetReadOnly(bool readOnly) {
+        LONG_PTR style = GetWindowLongPtrA(m_window, GWL_STYLE);
+        style = readOnly ? (style | ES_READONLY) : (style & ~static_cast<LONG_PTR>(ES_READONLY));
+        SetWindowLongPtrA(m_window, GWL_STYLE, style);
+        return TRUE;
+    }
+
+    // WM_LBUTTONDOWN: the focus, then the caret after the last character (where exactly a click lands is
+    // not modelled). Taking the focus may destroy the control.
+    LRESULT OnButtonDown() {
+        if (GetFocus() != m_window) {
+            SetFocus(m_window);
+        }
+        if (IsWindow(m_window)) {
+            MoveCaret(m_state.text.size(), false);
+        }
+        return 0;
+    }
+
+    // WM_KILLFOCUS: a lead byte still waiting is dropped; the parent hears EN_KILLFOCUS.
+    LRESULT OnKillFocus() {
+        m_state.pendingLead = -1;
+        platform::detail::NotifyCommand(m_window, EN_KILLFOCUS);
+        return 0;
+    }
+
     void MoveCaret(std::size_t position, bool extend) {
         m_state.caret = std::min(position, m_state.text.size());
         if (!extend) {
@@ -194,23 +273,20 @@ public:
         case '\b':
             Backspace();
             break;
-        case 0x01: // Ctrl+A
+        case kCtrlA:
             SetSelection(0, -1);
             break;
-        case 0x03: // Ctrl+C
+        case kCtrlC:
             Copy();
             break;
-        case 0x16: // Ctrl+V
+        case kCtrlV:
             Paste();
             break;
-        case 0x18: // Ctrl+X
-            if (!ReadOnly()) {
-                Copy();
-                Replace("", false);
-            }
+        case kCtrlX:
+            Cut();
             break;
         default:
-            if (byte >= 0x20 && byte != 0x7F) {
+            if (byte >= 0x20 && byte != kDelete) {
                 Type(std::string(1, static_cast<char>(byte)));
             }
             break;
@@ -219,8 +295,8 @@ public:
     }
 
     LRESULT OnKeyDown(int key) {
-        bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
-        bool control = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+        bool shift = (GetKeyState(VK_SHIFT) & kKeyDown) != 0;
+        bool control = (GetKeyState(VK_CONTROL) & kKeyDown) != 0;
         switch (key) {
         case VK_LEFT:
             MoveCaret(PreviousBoundary(m_state.text, m_state.caret), shift);
@@ -279,12 +355,7 @@ LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         DeleteState<EditState>(window);
         return 0;
     case WM_SETTEXT:
-        // Text set by the program is not held to the limit, and always counts as a change.
-        state->text = TextOf(lParam);
-        state->anchor = state->caret = 0;
-        state->pendingLead = -1;
-        edit.Changed(false);
-        return TRUE;
+        return edit.SetText(TextOf(lParam));
     case WM_GETTEXT:
         return CopyText(state->text, reinterpret_cast<char*>(lParam), wParam);
     case WM_GETTEXTLENGTH:
@@ -300,15 +371,10 @@ LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         edit.Copy();
         return 0;
     case WM_CUT:
-        if (!edit.ReadOnly()) {
-            edit.Copy();
-            edit.Replace("", false);
-        }
+        edit.Cut();
         return 0;
     case WM_CLEAR:
-        if (!edit.ReadOnly()) {
-            edit.Replace("", false);
-        }
+        edit.Clear();
         return 0;
     case EM_REPLACESEL:
         edit.Replace(TextOf(lParam), false);
@@ -316,54 +382,32 @@ LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
     case EM_SETSEL:
         edit.SetSelection(static_cast<long>(static_cast<INT_PTR>(wParam)), static_cast<long>(lParam));
         return 0;
-    case EM_GETSEL: {
-        auto start = static_cast<DWORD>(edit.SelectionStart());
-        auto end = static_cast<DWORD>(edit.SelectionEnd());
-        if (auto* out = reinterpret_cast<DWORD*>(wParam)) {
-            *out = start;
-        }
-        if (auto* out = reinterpret_cast<DWORD*>(lParam)) {
-            *out = end;
-        }
-        return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(start), static_cast<WORD>(end)));
-    }
+    case EM_GETSEL:
+        return edit.GetSelection(reinterpret_cast<DWORD*>(wParam), reinterpret_cast<DWORD*>(lParam));
     case EM_LIMITTEXT:
-        state->limit = wParam == 0 ? 0x7FFFFFFE : static_cast<std::size_t>(wParam);
+        edit.SetLimit(static_cast<std::size_t>(wParam));
         return 0;
     case EM_GETLIMITTEXT:
         return static_cast<LRESULT>(state->limit);
-    case EM_SETREADONLY: {
-        LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE);
-        style = wParam != 0 ? (style | ES_READONLY) : (style & ~static_cast<LONG_PTR>(ES_READONLY));
-        SetWindowLongPtrA(window, GWL_STYLE, style);
-        return TRUE;
-    }
+    case EM_SETREADONLY:
+        return edit.SetReadOnly(wParam != 0);
     case EM_GETMODIFY:
         return state->modified ? TRUE : FALSE;
     case EM_SETMODIFY:
         state->modified = wParam != 0;
         return 0;
     case EM_SCROLLCARET:
-        return TRUE;
+        return TRUE; // the caret is always in view
     case EM_CANUNDO:
     case EM_UNDO:
-        return FALSE;
+        return FALSE; // there is no undo
     case WM_LBUTTONDOWN:
-        // A click puts the caret after the last character; where exactly is not modelled.
-        if (GetFocus() != window) {
-            SetFocus(window);
-        }
-        if (IsWindow(window)) {
-            edit.MoveCaret(state->text.size(), false);
-        }
-        return 0;
+        return edit.OnButtonDown();
     case WM_SETFOCUS:
         NotifyCommand(window, EN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
-        state->pendingLead = -1;
-        NotifyCommand(window, EN_KILLFOCUS);
-        return 0;
+        return edit.OnKillFocus();
     case WM_GETDLGCODE:
         return DLGC_HASSETSEL | DLGC_WANTCHARS | DLGC_WANTARROWS;
     default:

@@ -80,32 +80,25 @@ LRESULT SetItem(HeaderState& state, INT_PTR index, const HDITEMA* item) {
 namespace platform::detail {
 
 LRESULT CALLBACK HeaderProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        CreateState<HeaderState>(window);
-        return TRUE;
-    }
-    HeaderState* state = StateOf<HeaderState>(window);
-    if (state == nullptr) {
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-    auto index = static_cast<INT_PTR>(wParam);
-    switch (message) {
-    case WM_NCDESTROY:
-        DeleteState<HeaderState>(window);
-        return 0;
-    case HDM_GETITEMCOUNT:
-        return static_cast<LRESULT>(state->items.size());
-    case HDM_INSERTITEMA:
-        return InsertItem(*state, index, reinterpret_cast<const HDITEMA*>(lParam));
-    case HDM_DELETEITEM:
-        return DeleteItem(*state, index);
-    case HDM_GETITEMA:
-        return GetItem(*state, index, reinterpret_cast<HDITEMA*>(lParam));
-    case HDM_SETITEMA:
-        return SetItem(*state, index, reinterpret_cast<const HDITEMA*>(lParam));
-    default:
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
+    return WithState<HeaderState>(window, message, wParam, lParam, [&](HeaderState* state) -> LRESULT {
+        auto index = static_cast<INT_PTR>(wParam);
+        switch (message) {
+        case WM_NCDESTROY:
+            return 0; // the state goes after this
+        case HDM_GETITEMCOUNT:
+            return static_cast<LRESULT>(state->items.size());
+        case HDM_INSERTITEMA:
+            return InsertItem(*state, index, reinterpret_cast<const HDITEMA*>(lParam));
+        case HDM_DELETEITEM:
+            return DeleteItem(*state, index);
+        case HDM_GETITEMA:
+            return GetItem(*state, index, reinterpret_cast<HDITEMA*>(lParam));
+        case HDM_SETITEMA:
+            return SetItem(*state, index, reinterpret_cast<const HDITEMA*>(lParam));
+        default:
+            return DefWindowProcA(window, message, wParam, lParam);
+        }
+    });
 }
 
 } // namespace platform::detail

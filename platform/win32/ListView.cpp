@@ -491,85 +491,80 @@ LRESULT OnKeyDown(HWND window, const ListState& state, WPARAM key) {
 namespace platform::detail {
 
 LRESULT CALLBACK ListViewProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        CreateState<ListState>(window);
-        return TRUE;
-    }
-    ListState* state = StateOf<ListState>(window);
-    if (state == nullptr) {
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-    switch (message) {
-    case WM_CREATE:
-        return OnCreate(window);
-    case WM_NCDESTROY:
-        DeleteState<ListState>(window);
-        return 0;
-    case LVM_GETITEMCOUNT:
-        return static_cast<LRESULT>(state->rows.size());
-    case LVM_INSERTITEMA:
-        return InsertRow(window, *state, reinterpret_cast<const LVITEMA*>(lParam));
-    case LVM_DELETEITEM:
-        return DeleteRow(*state, wParam);
-    case LVM_DELETEALLITEMS:
-        state->rows.clear();
-        return TRUE;
-    case LVM_GETITEMA:
-        return GetItem(*state, reinterpret_cast<LVITEMA*>(lParam));
-    case LVM_SETITEMA:
-        return SetItem(window, *state, reinterpret_cast<const LVITEMA*>(lParam));
-    case LVM_GETITEMTEXTA:
-        return GetItemText(*state, wParam, reinterpret_cast<LVITEMA*>(lParam));
-    case LVM_SETITEMTEXTA:
-        return SetItemText(*state, wParam, reinterpret_cast<const LVITEMA*>(lParam));
-    case LVM_GETNEXTITEM:
-        return GetNextItem(*state, static_cast<int>(static_cast<INT_PTR>(wParam)),
-                           LOWORD(static_cast<DWORD_PTR>(lParam)) & (LVNI_SELECTED | LVNI_FOCUSED));
-    case LVM_SETITEMSTATE:
-        return SetItemState(window, static_cast<INT_PTR>(wParam), reinterpret_cast<const LVITEMA*>(lParam));
-    case LVM_GETITEMSTATE:
-        return GetItemState(*state, wParam, static_cast<UINT>(lParam));
-    case LVM_GETSELECTEDCOUNT:
-        return SelectedCount(*state);
-    case LVM_GETITEMRECT:
-        return GetItemRect(window, *state, wParam, reinterpret_cast<RECT*>(lParam));
-    case LVM_ENSUREVISIBLE:
-        return TRUE; // every row is always in view
-    case LVM_INSERTCOLUMNA:
-        return InsertColumn(*state, static_cast<INT_PTR>(wParam), reinterpret_cast<const LVCOLUMNA*>(lParam));
-    case LVM_DELETECOLUMN:
-        return DeleteColumn(*state, wParam);
-    case LVM_GETCOLUMNA:
-        return GetColumn(*state, wParam, reinterpret_cast<LVCOLUMNA*>(lParam));
-    case LVM_SETCOLUMNA:
-        return SetColumn(*state, wParam, reinterpret_cast<const LVCOLUMNA*>(lParam));
-    case LVM_GETCOLUMNWIDTH:
-        return GetColumnWidth(*state, wParam);
-    case LVM_SETCOLUMNWIDTH:
-        return SetColumnWidth(*state, wParam, static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(lParam))));
-    case LVM_GETHEADER:
-        return reinterpret_cast<LRESULT>(state->header);
-    case LVM_SETEXTENDEDLISTVIEWSTYLE:
-        return SetExtendedStyle(*state, static_cast<DWORD>(wParam), static_cast<DWORD>(lParam));
-    case LVM_GETEXTENDEDLISTVIEWSTYLE:
-        return static_cast<LRESULT>(state->extended);
-    case WM_LBUTTONDOWN:
-        return OnButtonDown(window, PointOf(lParam));
-    case WM_LBUTTONUP:
-        return OnClick(window, *state, NM_CLICK, PointOf(lParam));
-    case WM_LBUTTONDBLCLK:
-        return OnClick(window, *state, NM_DBLCLK, PointOf(lParam));
-    case WM_KEYDOWN:
-        return OnKeyDown(window, *state, wParam);
-    case WM_SETFOCUS:
-        return Notify(window, NM_SETFOCUS);
-    case WM_KILLFOCUS:
-        return Notify(window, NM_KILLFOCUS);
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    default:
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
+    return WithState<ListState>(window, message, wParam, lParam, [&](ListState* state) -> LRESULT {
+        switch (message) {
+        case WM_CREATE:
+            return OnCreate(window);
+        case WM_NCDESTROY:
+            return 0; // the state goes after this
+        case LVM_GETITEMCOUNT:
+            return static_cast<LRESULT>(state->rows.size());
+        case LVM_INSERTITEMA:
+            return InsertRow(window, *state, reinterpret_cast<const LVITEMA*>(lParam));
+        case LVM_DELETEITEM:
+            return DeleteRow(*state, wParam);
+        case LVM_DELETEALLITEMS:
+            state->rows.clear();
+            return TRUE;
+        case LVM_GETITEMA:
+            return GetItem(*state, reinterpret_cast<LVITEMA*>(lParam));
+        case LVM_SETITEMA:
+            return SetItem(window, *state, reinterpret_cast<const LVITEMA*>(lParam));
+        case LVM_GETITEMTEXTA:
+            return GetItemText(*state, wParam, reinterpret_cast<LVITEMA*>(lParam));
+        case LVM_SETITEMTEXTA:
+            return SetItemText(*state, wParam, reinterpret_cast<const LVITEMA*>(lParam));
+        case LVM_GETNEXTITEM:
+            return GetNextItem(*state, static_cast<int>(static_cast<INT_PTR>(wParam)),
+                               LOWORD(static_cast<DWORD_PTR>(lParam)) & (LVNI_SELECTED | LVNI_FOCUSED));
+        case LVM_SETITEMSTATE:
+            return SetItemState(window, static_cast<INT_PTR>(wParam),
+                                reinterpret_cast<const LVITEMA*>(lParam));
+        case LVM_GETITEMSTATE:
+            return GetItemState(*state, wParam, static_cast<UINT>(lParam));
+        case LVM_GETSELECTEDCOUNT:
+            return SelectedCount(*state);
+        case LVM_GETITEMRECT:
+            return GetItemRect(window, *state, wParam, reinterpret_cast<RECT*>(lParam));
+        case LVM_ENSUREVISIBLE:
+            return TRUE; // every row is always in view
+        case LVM_INSERTCOLUMNA:
+            return InsertColumn(*state, static_cast<INT_PTR>(wParam),
+                                reinterpret_cast<const LVCOLUMNA*>(lParam));
+        case LVM_DELETECOLUMN:
+            return DeleteColumn(*state, wParam);
+        case LVM_GETCOLUMNA:
+            return GetColumn(*state, wParam, reinterpret_cast<LVCOLUMNA*>(lParam));
+        case LVM_SETCOLUMNA:
+            return SetColumn(*state, wParam, reinterpret_cast<const LVCOLUMNA*>(lParam));
+        case LVM_GETCOLUMNWIDTH:
+            return GetColumnWidth(*state, wParam);
+        case LVM_SETCOLUMNWIDTH:
+            return SetColumnWidth(*state, wParam, static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(lParam))));
+        case LVM_GETHEADER:
+            return reinterpret_cast<LRESULT>(state->header);
+        case LVM_SETEXTENDEDLISTVIEWSTYLE:
+            return SetExtendedStyle(*state, static_cast<DWORD>(wParam), static_cast<DWORD>(lParam));
+        case LVM_GETEXTENDEDLISTVIEWSTYLE:
+            return static_cast<LRESULT>(state->extended);
+        case WM_LBUTTONDOWN:
+            return OnButtonDown(window, PointOf(lParam));
+        case WM_LBUTTONUP:
+            return OnClick(window, *state, NM_CLICK, PointOf(lParam));
+        case WM_LBUTTONDBLCLK:
+            return OnClick(window, *state, NM_DBLCLK, PointOf(lParam));
+        case WM_KEYDOWN:
+            return OnKeyDown(window, *state, wParam);
+        case WM_SETFOCUS:
+            return Notify(window, NM_SETFOCUS);
+        case WM_KILLFOCUS:
+            return Notify(window, NM_KILLFOCUS);
+        case WM_GETDLGCODE:
+            return DLGC_WANTARROWS | DLGC_WANTCHARS;
+        default:
+            return DefWindowProcA(window, message, wParam, lParam);
+        }
+    });
 }
 
 } // namespace platform::detail

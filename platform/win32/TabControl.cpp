@@ -90,124 +90,117 @@ void Store(const TCITEMA& item, Tab& tab) {
 namespace platform::detail {
 
 LRESULT CALLBACK TabControlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        CreateState<TabState>(window);
-        return TRUE;
-    }
-    TabState* state = StateOf<TabState>(window);
-    if (state == nullptr) {
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-    auto* item = reinterpret_cast<TCITEMA*>(lParam);
-    switch (message) {
-    case WM_NCDESTROY:
-        DeleteState<TabState>(window);
-        return 0;
-    case TCM_GETITEMCOUNT:
-        return static_cast<LRESULT>(state->tabs.size());
-    case TCM_INSERTITEMA: {
-        if (item == nullptr) {
-            return -1;
+    return WithState<TabState>(window, message, wParam, lParam, [&](TabState* state) -> LRESULT {
+        auto* item = reinterpret_cast<TCITEMA*>(lParam);
+        switch (message) {
+        case WM_NCDESTROY:
+            return 0; // the state goes after this
+        case TCM_GETITEMCOUNT:
+            return static_cast<LRESULT>(state->tabs.size());
+        case TCM_INSERTITEMA: {
+            if (item == nullptr) {
+                return -1;
+            }
+            auto index = std::clamp<INT_PTR>(static_cast<INT_PTR>(wParam), 0,
+                                             static_cast<INT_PTR>(state->tabs.size()));
+            Tab tab;
+            Store(*item, tab);
+            state->tabs.insert(state->tabs.begin() + index, tab);
+            // The first tab becomes the selected one; later ones leave the selection on the same tab.
+            if (state->selection < 0) {
+                state->selection = 0;
+            } else if (state->selection >= index) {
+                ++state->selection;
+            }
+            return index;
         }
-        auto index =
-            std::clamp<INT_PTR>(static_cast<INT_PTR>(wParam), 0, static_cast<INT_PTR>(state->tabs.size()));
-        Tab tab;
-        Store(*item, tab);
-        state->tabs.insert(state->tabs.begin() + index, tab);
-        // The first tab becomes the selected one; later ones leave the selection on the same tab.
-        if (state->selection < 0) {
-            state->selection = 0;
-        } else if (state->selection >= index) {
-            ++state->selection;
+        case TCM_DELETEITEM: {
+            if (!Valid(*state, wParam)) {
+                return FALSE;
+            }
+            auto index = static_cast<int>(wParam);
+            state->tabs.erase(state->tabs.begin() + index);
+            if (state->selection == index) {
+                state->selection = -1;
+            } else if (state->selection > index) {
+                --state->selection;
+            }
+            return TRUE;
         }
-        return index;
-    }
-    case TCM_DELETEITEM: {
-        if (!Valid(*state, wParam)) {
-            return FALSE;
-        }
-        auto index = static_cast<int>(wParam);
-        state->tabs.erase(state->tabs.begin() + index);
-        if (state->selection == index) {
+        case TCM_DELETEALLITEMS:
+            state->tabs.clear();
             state->selection = -1;
-        } else if (state->selection > index) {
-            --state->selection;
+            return TRUE;
+        case TCM_GETITEMA:
+            if (!Valid(*state, wParam) || item == nullptr) {
+                return FALSE;
+            }
+            Fill(state->tabs[wParam], *item);
+            return TRUE;
+        case TCM_SETITEMA:
+            if (!Valid(*state, wParam) || item == nullptr) {
+                return FALSE;
+            }
+            Store(*item, state->tabs[wParam]);
+            return TRUE;
+        case TCM_GETCURSEL:
+            return state->selection;
+        case TCM_SETCURSEL: {
+            if (!Valid(*state, wParam)) {
+                return -1;
+            }
+            int previous = state->selection;
+            state->selection = static_cast<int>(wParam);
+            return previous;
         }
-        return TRUE;
-    }
-    case TCM_DELETEALLITEMS:
-        state->tabs.clear();
-        state->selection = -1;
-        return TRUE;
-    case TCM_GETITEMA:
-        if (!Valid(*state, wParam) || item == nullptr) {
-            return FALSE;
+        case TCM_GETITEMRECT: {
+            auto* rect = reinterpret_cast<RECT*>(lParam);
+            if (!Valid(*state, wParam) || rect == nullptr) {
+                return FALSE;
+            }
+            *rect = TabRect(*state, wParam);
+            return TRUE;
         }
-        Fill(state->tabs[wParam], *item);
-        return TRUE;
-    case TCM_SETITEMA:
-        if (!Valid(*state, wParam) || item == nullptr) {
-            return FALSE;
+        case TCM_HITTEST: {
+            auto* hit = reinterpret_cast<TCHITTESTINFO*>(lParam);
+            return hit != nullptr ? TabAt(*state, hit->pt) : -1;
         }
-        Store(*item, state->tabs[wParam]);
-        return TRUE;
-    case TCM_GETCURSEL:
-        return state->selection;
-    case TCM_SETCURSEL: {
-        if (!Valid(*state, wParam)) {
-            return -1;
+        case TCM_ADJUSTRECT: {
+            // The display area lies below the tabs, inside a thin border.
+            auto* rect = reinterpret_cast<RECT*>(lParam);
+            if (rect != nullptr) {
+                int sign = wParam != 0 ? -1 : 1;
+                rect->left += sign * 4;
+                rect->top += sign * (kTabHeight + 4);
+                rect->right -= sign * 4;
+                rect->bottom -= sign * 4;
+            }
+            return 0;
         }
-        int previous = state->selection;
-        state->selection = static_cast<int>(wParam);
-        return previous;
-    }
-    case TCM_GETITEMRECT: {
-        auto* rect = reinterpret_cast<RECT*>(lParam);
-        if (!Valid(*state, wParam) || rect == nullptr) {
-            return FALSE;
+        case WM_LBUTTONDOWN: {
+            int index = TabAt(*state, PointOf(lParam));
+            if ((GetWindowLongPtrA(window, GWL_STYLE) & TCS_FOCUSNEVER) == 0) {
+                SetFocus(window);
+            }
+            PersonSelects(window, index);
+            return 0;
         }
-        *rect = TabRect(*state, wParam);
-        return TRUE;
-    }
-    case TCM_HITTEST: {
-        auto* hit = reinterpret_cast<TCHITTESTINFO*>(lParam);
-        return hit != nullptr ? TabAt(*state, hit->pt) : -1;
-    }
-    case TCM_ADJUSTRECT: {
-        // The display area lies below the tabs, inside a thin border.
-        auto* rect = reinterpret_cast<RECT*>(lParam);
-        if (rect != nullptr) {
-            int sign = wParam != 0 ? -1 : 1;
-            rect->left += sign * 4;
-            rect->top += sign * (kTabHeight + 4);
-            rect->right -= sign * 4;
-            rect->bottom -= sign * 4;
+        case WM_KEYDOWN: {
+            int target = state->selection;
+            if (wParam == VK_RIGHT) {
+                target = std::min(state->selection + 1, static_cast<int>(state->tabs.size()) - 1);
+            } else if (wParam == VK_LEFT) {
+                target = std::max(state->selection - 1, 0);
+            }
+            PersonSelects(window, target);
+            return 0;
         }
-        return 0;
-    }
-    case WM_LBUTTONDOWN: {
-        int index = TabAt(*state, PointOf(lParam));
-        if ((GetWindowLongPtrA(window, GWL_STYLE) & TCS_FOCUSNEVER) == 0) {
-            SetFocus(window);
+        case WM_GETDLGCODE:
+            return DLGC_WANTARROWS;
+        default:
+            return DefWindowProcA(window, message, wParam, lParam);
         }
-        PersonSelects(window, index);
-        return 0;
-    }
-    case WM_KEYDOWN: {
-        int target = state->selection;
-        if (wParam == VK_RIGHT) {
-            target = std::min(state->selection + 1, static_cast<int>(state->tabs.size()) - 1);
-        } else if (wParam == VK_LEFT) {
-            target = std::max(state->selection - 1, 0);
-        }
-        PersonSelects(window, target);
-        return 0;
-    }
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS;
-    default:
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
+    });
 }
 
 } // namespace platform::detail

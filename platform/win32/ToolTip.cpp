@@ -55,87 +55,80 @@ std::vector<UINT> RelayedToolTipMessages(HWND toolTip) {
 namespace platform::detail {
 
 LRESULT CALLBACK ToolTipProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        CreateState<ToolTipState>(window);
-        return TRUE;
-    }
-    ToolTipState* state = StateOf<ToolTipState>(window);
-    if (state == nullptr) {
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-    auto* info = reinterpret_cast<TTTOOLINFOA*>(lParam);
-    switch (message) {
-    case WM_NCDESTROY:
-        DeleteState<ToolTipState>(window);
-        return 0;
-    case TTM_ACTIVATE:
-        state->active = wParam != 0;
-        return 0;
-    case TTM_ADDTOOLA: {
-        if (info == nullptr) {
-            return FALSE;
-        }
-        auto found = FindTool(*state, *info);
-        Tool tool{info->uFlags, info->hwnd, info->uId, ToolText(*info)};
-        if (found != state->tools.end()) {
-            *found = tool;
-        } else {
-            state->tools.push_back(tool);
-        }
-        return TRUE;
-    }
-    case TTM_DELTOOLA:
-        if (info != nullptr) {
-            auto found = FindTool(*state, *info);
-            if (found != state->tools.end()) {
-                state->tools.erase(found);
+    return WithState<ToolTipState>(window, message, wParam, lParam, [&](ToolTipState* state) -> LRESULT {
+        auto* info = reinterpret_cast<TTTOOLINFOA*>(lParam);
+        switch (message) {
+        case WM_NCDESTROY:
+            return 0; // the state goes after this
+        case TTM_ACTIVATE:
+            state->active = wParam != 0;
+            return 0;
+        case TTM_ADDTOOLA: {
+            if (info == nullptr) {
+                return FALSE;
             }
-        }
-        return 0;
-    case TTM_UPDATETIPTEXTA:
-        if (info != nullptr) {
             auto found = FindTool(*state, *info);
+            Tool tool{info->uFlags, info->hwnd, info->uId, ToolText(*info)};
             if (found != state->tools.end()) {
-                found->text = ToolText(*info);
+                *found = tool;
+            } else {
+                state->tools.push_back(tool);
             }
+            return TRUE;
         }
-        return 0;
-    case TTM_GETTEXTA:
-        if (info != nullptr && info->lpszText != nullptr) {
+        case TTM_DELTOOLA:
+            if (info != nullptr) {
+                auto found = FindTool(*state, *info);
+                if (found != state->tools.end()) {
+                    state->tools.erase(found);
+                }
+            }
+            return 0;
+        case TTM_UPDATETIPTEXTA:
+            if (info != nullptr) {
+                auto found = FindTool(*state, *info);
+                if (found != state->tools.end()) {
+                    found->text = ToolText(*info);
+                }
+            }
+            return 0;
+        case TTM_GETTEXTA:
+            if (info != nullptr && info->lpszText != nullptr) {
+                auto found = FindTool(*state, *info);
+                std::string text = found != state->tools.end() ? found->text : std::string();
+                // The caller's buffer holds wParam characters; 80 when it says nothing.
+                CopyText(text, info->lpszText, wParam != 0 ? static_cast<std::size_t>(wParam) : 80);
+            }
+            return 0;
+        case TTM_GETTOOLINFOA: {
+            if (info == nullptr) {
+                return FALSE;
+            }
             auto found = FindTool(*state, *info);
-            std::string text = found != state->tools.end() ? found->text : std::string();
-            // The caller's buffer holds wParam characters; 80 when it says nothing.
-            CopyText(text, info->lpszText, wParam != 0 ? static_cast<std::size_t>(wParam) : 80);
+            if (found == state->tools.end()) {
+                return FALSE;
+            }
+            info->uFlags = found->flags;
+            return TRUE;
         }
-        return 0;
-    case TTM_GETTOOLINFOA: {
-        if (info == nullptr) {
-            return FALSE;
+        case TTM_GETTOOLCOUNT:
+            return static_cast<LRESULT>(state->tools.size());
+        case TTM_RELAYEVENT:
+            if (const auto* relayed = reinterpret_cast<const MSG*>(lParam)) {
+                state->relayed.push_back(relayed->message);
+            }
+            return 0;
+        case TTM_SETMAXTIPWIDTH: {
+            int previous = state->maxWidth;
+            state->maxWidth = static_cast<int>(lParam);
+            return previous;
         }
-        auto found = FindTool(*state, *info);
-        if (found == state->tools.end()) {
-            return FALSE;
+        case TTM_GETMAXTIPWIDTH:
+            return state->maxWidth;
+        default:
+            return DefWindowProcA(window, message, wParam, lParam);
         }
-        info->uFlags = found->flags;
-        return TRUE;
-    }
-    case TTM_GETTOOLCOUNT:
-        return static_cast<LRESULT>(state->tools.size());
-    case TTM_RELAYEVENT:
-        if (const auto* relayed = reinterpret_cast<const MSG*>(lParam)) {
-            state->relayed.push_back(relayed->message);
-        }
-        return 0;
-    case TTM_SETMAXTIPWIDTH: {
-        int previous = state->maxWidth;
-        state->maxWidth = static_cast<int>(lParam);
-        return previous;
-    }
-    case TTM_GETMAXTIPWIDTH:
-        return state->maxWidth;
-    default:
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
+    });
 }
 
 } // namespace platform::detail

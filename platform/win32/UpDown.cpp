@@ -13,6 +13,7 @@
 
 namespace {
 
+using platform::detail::PointOf;
 using platform::detail::StateOf;
 
 constexpr const char* kBuddyOf = "Ks7UpDownOfBuddy";
@@ -195,125 +196,172 @@ void Step(HWND window, bool up) {
                  MAKEWPARAM(SB_THUMBPOSITION, static_cast<WORD>(position)), reinterpret_cast<LPARAM>(window));
 }
 
+// WM_CREATE: with UDS_AUTOBUDDY the window before it in the Z order becomes the buddy.
+LRESULT OnCreate(HWND window, UpDownState& state) {
+    if ((StyleOf(window) & UDS_AUTOBUDDY) != 0) {
+        Attach(window, state, GetWindow(window, GW_HWNDPREV));
+    }
+    return 0;
+}
+
+// UDM_SETRANGE: the 16-bit range, upper end in the low word.
+LRESULT SetRange16(UpDownState& state, DWORD_PTR range) {
+    state.upper = static_cast<SHORT>(LOWORD(range));
+    state.lower = static_cast<SHORT>(HIWORD(range));
+    return 0;
+}
+
+// UDM_GETRANGE32: both ends into the places given (either may be null).
+LRESULT GetRange32(const UpDownState& state, int* low, int* high) {
+    if (low != nullptr) {
+        *low = state.lower;
+    }
+    if (high != nullptr) {
+        *high = state.upper;
+    }
+    return 0;
+}
+
+// UDM_SETPOS and UDM_SETPOS32: the position within the range, shown in the buddy; the position before.
+LRESULT SetPosition(HWND window, UpDownState& state, long long requested) {
+    int previous = state.position;
+    state.position = Clamp(state, requested);
+    ShowInBuddy(window, state, true);
+    return previous;
+}
+
+// True when the buddy should show the position but its text does not read as one within the range.
+bool BuddyUnreadable(HWND window, UpDownState& state) {
+    return SetsBuddy(window, state) && !ReadBuddy(window, state);
+}
+
+// UDM_GETPOS: the position (taken from the buddy when it reads) and, in the high word, 1 when it did not.
+LRESULT GetPosition16(HWND window, UpDownState& state) {
+    bool failed = BuddyUnreadable(window, state);
+    return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(state.position), failed ? 1 : 0));
+}
+
+// UDM_GETPOS32: the position, and whether the buddy failed to read into error (may be null).
+LRESULT GetPosition32(HWND window, UpDownState& state, BOOL* error) {
+    bool failed = BuddyUnreadable(window, state);
+    if (error != nullptr) {
+        *error = failed ? TRUE : FALSE;
+    }
+    return state.position;
+}
+
+// UDM_SETBASE: 10 or 16, else nothing changes and the answer is 0; the base before.
+LRESULT SetBase(UpDownState& state, WPARAM base) {
+    if (base != 10 && base != 16) {
+        return 0;
+    }
+    int previous = state.base;
+    state.base = static_cast<int>(base);
+    return previous;
+}
+
+// UDM_SETACCEL: count steps replace the acceleration table; none or no table changes nothing.
+LRESULT SetAccelerations(UpDownState& state, std::size_t count, const UDACCEL* accels) {
+    if (accels == nullptr || count == 0) {
+        return FALSE;
+    }
+    state.accels.assign(accels, accels + count);
+    return TRUE;
+}
+
+// UDM_GETACCEL: up to room steps into accels; the number of steps the control has.
+LRESULT GetAccelerations(const UpDownState& state, std::size_t room, UDACCEL* accels) {
+    std::size_t count = std::min(room, state.accels.size());
+    for (std::size_t i = 0; accels != nullptr && i < count; ++i) {
+        accels[i] = state.accels[i];
+    }
+    return static_cast<LRESULT>(state.accels.size());
+}
+
+// UDM_SETBUDDY: the new buddy; the one before.
+LRESULT SetBuddy(HWND window, UpDownState& state, HWND buddy) {
+    HWND previous = state.buddy;
+    Attach(window, state, buddy);
+    return reinterpret_cast<LRESULT>(previous);
+}
+
+// WM_LBUTTONDOWN: the buddy takes the focus, so that typing goes on where the number is shown; then one
+// step, up in the upper (or, with UDS_HORZ, right) half.
+LRESULT OnButtonDown(HWND window, const UpDownState& state, POINT point) {
+    if (IsWindow(state.buddy) && GetFocus() != state.buddy) {
+        SetFocus(state.buddy);
+    }
+    RECT client{};
+    GetClientRect(window, &client);
+    bool up = (StyleOf(window) & UDS_HORZ) != 0 ? point.x >= client.right / 2 : point.y < client.bottom / 2;
+    // Taking the focus may have destroyed the control.
+    if (StateOf<UpDownState>(window) != nullptr) {
+        Step(window, up);
+    }
+    return 0;
+}
+
+// WM_KEYDOWN: the up and down arrows step.
+LRESULT OnKeyDown(HWND window, WPARAM key) {
+    if (key == VK_UP || key == VK_DOWN) {
+        Step(window, key == VK_UP);
+    }
+    return 0;
+}
+
 } // namespace
 
 namespace platform::detail {
 
 LRESULT CALLBACK UpDownProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        CreateState<UpDownState>(window);
-        return TRUE;
-    }
-    UpDownState* state = StateOf<UpDownState>(window);
-    if (state == nullptr) {
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-    switch (message) {
-    case WM_CREATE:
-        if ((StyleOf(window) & UDS_AUTOBUDDY) != 0) {
-            Attach(window, *state, GetWindow(window, GW_HWNDPREV));
-        }
-        return 0;
-    case WM_NCDESTROY:
-        Attach(window, *state, nullptr);
-        DeleteState<UpDownState>(window);
-        return 0;
-    case UDM_SETRANGE:
-        state->upper = static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(lParam)));
-        state->lower = static_cast<SHORT>(HIWORD(static_cast<DWORD_PTR>(lParam)));
-        return 0;
-    case UDM_GETRANGE:
-        return static_cast<LRESULT>(
-            MAKELONG(static_cast<WORD>(state->upper), static_cast<WORD>(state->lower)));
-    case UDM_SETRANGE32:
-        state->lower = static_cast<int>(static_cast<INT_PTR>(wParam));
-        state->upper = static_cast<int>(lParam);
-        return 0;
-    case UDM_GETRANGE32:
-        if (auto* low = reinterpret_cast<int*>(wParam)) {
-            *low = state->lower;
-        }
-        if (auto* high = reinterpret_cast<int*>(lParam)) {
-            *high = state->upper;
-        }
-        return 0;
-    case UDM_SETPOS:
-    case UDM_SETPOS32: {
-        int previous = state->position;
-        long long requested = message == UDM_SETPOS
-                                  ? static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(lParam)))
-                                  : static_cast<long long>(static_cast<int>(lParam));
-        state->position = Clamp(*state, requested);
-        ShowInBuddy(window, *state, true);
-        return previous;
-    }
-    case UDM_GETPOS: {
-        bool failed = SetsBuddy(window, *state) && !ReadBuddy(window, *state);
-        return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(state->position), failed ? 1 : 0));
-    }
-    case UDM_GETPOS32: {
-        bool failed = SetsBuddy(window, *state) && !ReadBuddy(window, *state);
-        if (auto* error = reinterpret_cast<BOOL*>(lParam)) {
-            *error = failed ? TRUE : FALSE;
-        }
-        return state->position;
-    }
-    case UDM_SETBASE: {
-        if (wParam != 10 && wParam != 16) {
+    return WithState<UpDownState>(window, message, wParam, lParam, [&](UpDownState* state) -> LRESULT {
+        switch (message) {
+        case WM_CREATE:
+            return OnCreate(window, *state);
+        case WM_NCDESTROY:
+            Attach(window, *state, nullptr);
             return 0;
+        case UDM_SETRANGE:
+            return SetRange16(*state, static_cast<DWORD_PTR>(lParam));
+        case UDM_GETRANGE:
+            return static_cast<LRESULT>(
+                MAKELONG(static_cast<WORD>(state->upper), static_cast<WORD>(state->lower)));
+        case UDM_SETRANGE32:
+            state->lower = static_cast<int>(static_cast<INT_PTR>(wParam));
+            state->upper = static_cast<int>(lParam);
+            return 0;
+        case UDM_GETRANGE32:
+            return GetRange32(*state, reinterpret_cast<int*>(wParam), reinterpret_cast<int*>(lParam));
+        case UDM_SETPOS:
+            return SetPosition(window, *state, static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(lParam))));
+        case UDM_SETPOS32:
+            return SetPosition(window, *state, static_cast<int>(lParam));
+        case UDM_GETPOS:
+            return GetPosition16(window, *state);
+        case UDM_GETPOS32:
+            return GetPosition32(window, *state, reinterpret_cast<BOOL*>(lParam));
+        case UDM_SETBASE:
+            return SetBase(*state, wParam);
+        case UDM_GETBASE:
+            return state->base;
+        case UDM_SETACCEL:
+            return SetAccelerations(*state, static_cast<std::size_t>(wParam),
+                                    reinterpret_cast<const UDACCEL*>(lParam));
+        case UDM_GETACCEL:
+            return GetAccelerations(*state, static_cast<std::size_t>(wParam),
+                                    reinterpret_cast<UDACCEL*>(lParam));
+        case UDM_SETBUDDY:
+            return SetBuddy(window, *state, reinterpret_cast<HWND>(wParam));
+        case UDM_GETBUDDY:
+            return reinterpret_cast<LRESULT>(state->buddy);
+        case WM_LBUTTONDOWN:
+            return OnButtonDown(window, *state, PointOf(lParam));
+        case WM_KEYDOWN:
+            return OnKeyDown(window, wParam);
+        default:
+            return DefWindowProcA(window, message, wParam, lParam);
         }
-        int previous = state->base;
-        state->base = static_cast<int>(wParam);
-        return previous;
-    }
-    case UDM_GETBASE:
-        return state->base;
-    case UDM_SETACCEL: {
-        const auto* accels = reinterpret_cast<const UDACCEL*>(lParam);
-        if (accels == nullptr || wParam == 0) {
-            return FALSE;
-        }
-        state->accels.assign(accels, accels + wParam);
-        return TRUE;
-    }
-    case UDM_GETACCEL: {
-        auto* accels = reinterpret_cast<UDACCEL*>(lParam);
-        std::size_t count = std::min(static_cast<std::size_t>(wParam), state->accels.size());
-        for (std::size_t i = 0; accels != nullptr && i < count; ++i) {
-            accels[i] = state->accels[i];
-        }
-        return static_cast<LRESULT>(state->accels.size());
-    }
-    case UDM_SETBUDDY: {
-        HWND previous = state->buddy;
-        Attach(window, *state, reinterpret_cast<HWND>(wParam));
-        return reinterpret_cast<LRESULT>(previous);
-    }
-    case UDM_GETBUDDY:
-        return reinterpret_cast<LRESULT>(state->buddy);
-    case WM_LBUTTONDOWN: {
-        // The buddy takes the focus, so that typing goes on where the number is shown.
-        if (IsWindow(state->buddy) && GetFocus() != state->buddy) {
-            SetFocus(state->buddy);
-        }
-        RECT client{};
-        GetClientRect(window, &client);
-        POINT point = PointOf(lParam);
-        bool up =
-            (StyleOf(window) & UDS_HORZ) != 0 ? point.x >= client.right / 2 : point.y < client.bottom / 2;
-        if (StateOf<UpDownState>(window) != nullptr) {
-            Step(window, up);
-        }
-        return 0;
-    }
-    case WM_KEYDOWN:
-        if (wParam == VK_UP || wParam == VK_DOWN) {
-            Step(window, wParam == VK_UP);
-        }
-        return 0;
-    default:
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
+    });
 }
 
 } // namespace platform::detail

@@ -169,8 +169,8 @@ void CA9IntcView::OnEnChangeBits() {
     if (bits == nullptr || record == nullptr) {
         return;
     }
-    if (static_cast<std::uint32_t>(bits->lower) <= value && value <= static_cast<std::uint32_t>(bits->upper) &&
-        !m_updating) {
+    if (static_cast<std::uint32_t>(bits->lower) <= value &&
+        value <= static_cast<std::uint32_t>(bits->upper) && !m_updating) {
         record->priorityBits = static_cast<std::int32_t>(value);
         m_mask.SetWindowText(PriorityMaskText(value).c_str());
     }

@@ -184,8 +184,8 @@ void CA9PTimerView::OnEnChangeTimerLevel() {
     if (level == nullptr || record == nullptr) {
         return;
     }
-    if (static_cast<std::uint32_t>(level->lower) <= value && value <= static_cast<std::uint32_t>(level->upper) &&
-        !m_updating) {
+    if (static_cast<std::uint32_t>(level->lower) <= value &&
+        value <= static_cast<std::uint32_t>(level->upper) && !m_updating) {
         record->interruptLevel = value;
         CA9Document::UpdateTimerIsrLevel(m_document, value);
     }

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kNumberColumn = 0;
 constexpr int kTypeColumn = 1;
 constexpr int kHandlerColumn = 2;
 

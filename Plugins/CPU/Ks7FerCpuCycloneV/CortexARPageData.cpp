@@ -21,7 +21,8 @@ CPU::Ferro::CZELKCpuCortexA* CortexARPageCore(int core) {
 
 QUARN::CZELKQuarnCheckBox* CortexARPageSleepBox(int core) {
     CCortexARDocument* document = CortexARPageDocument();
-    auto* settings = document != nullptr ? dynamic_cast<CCortexARSettings*>(document->GetSettings()) : nullptr;
+    auto* settings =
+        document != nullptr ? dynamic_cast<CCortexARSettings*>(document->GetSettings()) : nullptr;
     QUARN::CZELKQuarnMPCore* mpCore = settings != nullptr ? settings->GetMPCore() : nullptr;
     QUARN::CZELKQuarnCortexA* coreElement = mpCore != nullptr ? mpCore->GetCore(core) : nullptr;
     QUARN::CZELKQuarnElement* element =

@@ -129,6 +129,16 @@ TEST_F(ControlBinding, CheckBoxSetsEnableThenCheck) {
     }
 }
 
+// What filling a combo box sends: its enabling and emptying, the lines of its items, then the count and the
+// selection. The cases differ only in these.
+Log ComboLog(bool enable, const Log& items, int selection) {
+    Log log{std::string("combo: WM_ENABLE ") + (enable ? "1" : "0"), "combo: CB_RESETCONTENT"};
+    log.insert(log.end(), items.begin(), items.end());
+    log.push_back("combo: CB_GETCOUNT");
+    log.push_back("combo: CB_SETCURSEL " + std::to_string(selection));
+    return log;
+}
+
 TEST_F(ControlBinding, ComboBoxFillsItemsDataAndSelection) {
     using Items = std::vector<std::pair<std::string, DWORD_PTR>>;
     // A value looked for with FindItemByData and the position found, none for the end of the list.
@@ -143,66 +153,67 @@ TEST_F(ControlBinding, ComboBoxFillsItemsDataAndSelection) {
         int selection;
         Searches searches;
     } cases[] = {
-        {"three items and an index past the end leave no selection",
-         "<ComboBox selectedindex='5'><Item text='a'/><Item text='b'/><Item text='c'/></ComboBox>",
-         false,
-         0,
-         {"combo: WM_ENABLE 1", "combo: CB_RESETCONTENT", "combo: CB_ADDSTRING a", "combo: CB_ADDSTRING b",
-          "combo: CB_ADDSTRING c", "combo: CB_GETCOUNT", "combo: CB_SETCURSEL 5"},
-         {{"a", 0}, {"b", 0}, {"c", 0}},
-         CB_ERR,
-         {}},
-        {"no Item child fills one empty string with data 0",
-         "<ComboBox/>",
-         true,
-         0,
-         {"combo: WM_ENABLE 1", "combo: CB_RESETCONTENT", "combo: CB_ADDSTRING ", "combo: CB_SETITEMDATA 0 0",
-          "combo: CB_GETCOUNT", "combo: CB_SETCURSEL 0"},
-         {{"", 0}},
-         0,
-         {{0, 0}}},
-        {"item data by the hex-or-dec rule as unsigned 32-bit numbers, the search as signed ones",
-         "<ComboBox selectedindex='2' enable='false'><Item text='x' data='0x10'/><Item text='y' data='0X10'/>"
-         "<Item text='z' data='0xFFFFFFFF'/></ComboBox>",
-         true,
-         0,
-         {"combo: WM_ENABLE 0", "combo: CB_RESETCONTENT", "combo: CB_ADDSTRING x",
-          "combo: CB_SETITEMDATA 0 16", "combo: CB_ADDSTRING y", "combo: CB_SETITEMDATA 1 0",
-          "combo: CB_ADDSTRING z", "combo: CB_SETITEMDATA 2 4294967295", "combo: CB_GETCOUNT",
-          "combo: CB_SETCURSEL 2"},
-         {{"x", 16}, {"y", 0}, {"z", 4294967295u}},
-         2,
-         {{16, 0}, {0, 1}, {-1, std::nullopt}}},
-        {"eight F digits are 4294967295 in the control but 0 to the search",
-         "<ComboBox><Item text='all' data='0xFFFFFFFF'/></ComboBox>",
-         true,
-         0,
-         {"combo: WM_ENABLE 1", "combo: CB_RESETCONTENT", "combo: CB_ADDSTRING all",
-          "combo: CB_SETITEMDATA 0 4294967295", "combo: CB_GETCOUNT", "combo: CB_SETCURSEL 0"},
-         {{"all", 4294967295u}},
-         0,
-         {{-1, std::nullopt}, {0, 0}}},
-        {"without item data the control's data stays 0",
-         "<ComboBox selectedindex='1'><Item text='p' data='7'/><Item text='q' data='0x20'/></ComboBox>",
-         false,
-         0,
-         {"combo: WM_ENABLE 1", "combo: CB_RESETCONTENT", "combo: CB_ADDSTRING p", "combo: CB_ADDSTRING q",
-          "combo: CB_GETCOUNT", "combo: CB_SETCURSEL 1"},
-         {{"p", 0}, {"q", 0}},
-         1,
-         {{32, 1}}},
+        {.what = "three items and an index past the end leave no selection",
+         .markup = "<ComboBox selectedindex='5'><Item text='a'/><Item text='b'/><Item text='c'/></ComboBox>",
+         .setItemData = false,
+         .style = 0,
+         .log =
+             ComboLog(true, {"combo: CB_ADDSTRING a", "combo: CB_ADDSTRING b", "combo: CB_ADDSTRING c"}, 5),
+         .items = {{"a", 0}, {"b", 0}, {"c", 0}},
+         .selection = CB_ERR,
+         .searches = {}},
+        {.what = "no Item child fills one empty string with data 0",
+         .markup = "<ComboBox/>",
+         .setItemData = true,
+         .style = 0,
+         .log = ComboLog(true, {"combo: CB_ADDSTRING ", "combo: CB_SETITEMDATA 0 0"}, 0),
+         .items = {{"", 0}},
+         .selection = 0,
+         .searches = {{0, 0}}},
+        {.what = "item data by the hex-or-dec rule as unsigned 32-bit numbers, the search as signed ones",
+         .markup = "<ComboBox selectedindex='2' enable='false'><Item text='x' data='0x10'/>"
+                   "<Item text='y' data='0X10'/><Item text='z' data='0xFFFFFFFF'/></ComboBox>",
+         .setItemData = true,
+         .style = 0,
+         .log = ComboLog(false,
+                         {"combo: CB_ADDSTRING x", "combo: CB_SETITEMDATA 0 16", "combo: CB_ADDSTRING y",
+                          "combo: CB_SETITEMDATA 1 0", "combo: CB_ADDSTRING z",
+                          "combo: CB_SETITEMDATA 2 4294967295"},
+                         2),
+         .items = {{"x", 16}, {"y", 0}, {"z", 4294967295u}},
+         .selection = 2,
+         .searches = {{16, 0}, {0, 1}, {-1, std::nullopt}}},
+        {.what = "eight F digits are 4294967295 in the control but 0 to the search",
+         .markup = "<ComboBox><Item text='all' data='0xFFFFFFFF'/></ComboBox>",
+         .setItemData = true,
+         .style = 0,
+         .log = ComboLog(true, {"combo: CB_ADDSTRING all", "combo: CB_SETITEMDATA 0 4294967295"}, 0),
+         .items = {{"all", 4294967295u}},
+         .selection = 0,
+         .searches = {{-1, std::nullopt}, {0, 0}}},
+        {.what = "without item data the control's data stays 0",
+         .markup =
+             "<ComboBox selectedindex='1'><Item text='p' data='7'/><Item text='q' data='0x20'/></ComboBox>",
+         .setItemData = false,
+         .style = 0,
+         .log = ComboLog(true, {"combo: CB_ADDSTRING p", "combo: CB_ADDSTRING q"}, 1),
+         .items = {{"p", 0}, {"q", 0}},
+         .selection = 1,
+         .searches = {{32, 1}}},
         // The pages' lists are not sorted; a sorted one shows that the positions are counted, not taken
         // from the control's answers: the data lands on whatever item stands at that position.
-        {"positions are counted, not taken from the control's answers",
-         "<ComboBox selectedindex='-1'><Item text='b' data='1'/><Item text='a' data='2'/></ComboBox>",
-         true,
-         CBS_SORT,
-         {"combo: WM_ENABLE 1", "combo: CB_RESETCONTENT", "combo: CB_ADDSTRING b",
-          "combo: CB_SETITEMDATA 0 1", "combo: CB_ADDSTRING a", "combo: CB_SETITEMDATA 1 2",
-          "combo: CB_GETCOUNT", "combo: CB_SETCURSEL -1"},
-         {{"a", 0}, {"b", 2}},
-         CB_ERR,
-         {}},
+        {.what = "positions are counted, not taken from the control's answers",
+         .markup =
+             "<ComboBox selectedindex='-1'><Item text='b' data='1'/><Item text='a' data='2'/></ComboBox>",
+         .setItemData = true,
+         .style = CBS_SORT,
+         .log = ComboLog(true,
+                         {"combo: CB_ADDSTRING b", "combo: CB_SETITEMDATA 0 1", "combo: CB_ADDSTRING a",
+                          "combo: CB_SETITEMDATA 1 2"},
+                         -1),
+         .items = {{"a", 0}, {"b", 2}},
+         .selection = CB_ERR,
+         .searches = {}},
     };
     for (const auto& c : cases) {
         auto element = Read<CZELKQuarnComboBox>(c.markup);
@@ -251,6 +262,21 @@ TEST_F(ControlBinding, ComboBoxRefillsAndShowsCodePage932Texts) {
     EXPECT_EQ(Text(combo), "2") << "the field shows the selected item";
 }
 
+// What applying a spin box sends: the up-down's range, steps, base, position and enabling, then its
+// buddy's text, limit and enabling. The cases differ only in these values.
+Log SpinLog(const std::string& range, const std::string& accel, int base, const std::string& position,
+            bool enable, const std::string& text) {
+    const std::string enabled = enable ? "1" : "0";
+    return {"spin: UDM_SETRANGE32 " + range,
+            "spin: UDM_SETACCEL " + accel,
+            "spin: UDM_SETBASE " + std::to_string(base),
+            "spin: UDM_SETPOS32 0 " + position,
+            "spin: WM_ENABLE " + enabled,
+            "edit: WM_SETTEXT " + text,
+            "edit: EM_LIMITTEXT 10",
+            "edit: WM_ENABLE " + enabled};
+}
+
 TEST_F(ControlBinding, SpinBoxSetsTheUpDownThenItsBuddy) {
     struct Case {
         std::string markup;
@@ -262,60 +288,50 @@ TEST_F(ControlBinding, SpinBoxSetsTheUpDownThenItsBuddy) {
         int position;
         std::string text;
     } cases[] = {
-        {"<SpinBox/>",
-         {"spin: UDM_SETRANGE32 0 100", "spin: UDM_SETACCEL 1 {1000,1}", "spin: UDM_SETBASE 10",
-          "spin: UDM_SETPOS32 0 0", "spin: WM_ENABLE 1", "edit: WM_SETTEXT 0", "edit: EM_LIMITTEXT 10",
-          "edit: WM_ENABLE 1"},
-         0,
-         100,
-         {{1000, 1}},
-         10,
-         0,
-         "0"},
-        {"<SpinBox lower='-5' upper='abc' pos='42' enable='false'><Accel sec='0' inc='8'/>"
-         "<Accel sec='2' inc='64'/></SpinBox>",
-         {"spin: UDM_SETRANGE32 -5 100", "spin: UDM_SETACCEL 2 {0,8} {2,64}", "spin: UDM_SETBASE 10",
-          "spin: UDM_SETPOS32 0 42", "spin: WM_ENABLE 0", "edit: WM_SETTEXT 42", "edit: EM_LIMITTEXT 10",
-          "edit: WM_ENABLE 0"},
-         -5,
-         100,
-         {{0, 8}, {2, 64}},
-         10,
-         42,
-         "42"},
-        {"<SpinBox base='16'/>",
-         {"spin: UDM_SETRANGE32 0 100", "spin: UDM_SETACCEL 1 {1000,1}", "spin: UDM_SETBASE 16",
-          "spin: UDM_SETPOS32 0 0", "spin: WM_ENABLE 1", "edit: WM_SETTEXT 0", "edit: EM_LIMITTEXT 10",
-          "edit: WM_ENABLE 1"},
-         0,
-         100,
-         {{1000, 1}},
-         16,
-         0,
-         "0"},
+        {.markup = "<SpinBox/>",
+         .log = SpinLog("0 100", "1 {1000,1}", 10, "0", true, "0"),
+         .lower = 0,
+         .upper = 100,
+         .accel = {{1000, 1}},
+         .base = 10,
+         .position = 0,
+         .text = "0"},
+        {.markup = "<SpinBox lower='-5' upper='abc' pos='42' enable='false'><Accel sec='0' inc='8'/>"
+                   "<Accel sec='2' inc='64'/></SpinBox>",
+         .log = SpinLog("-5 100", "2 {0,8} {2,64}", 10, "42", false, "42"),
+         .lower = -5,
+         .upper = 100,
+         .accel = {{0, 8}, {2, 64}},
+         .base = 10,
+         .position = 42,
+         .text = "42"},
+        {.markup = "<SpinBox base='16'/>",
+         .log = SpinLog("0 100", "1 {1000,1}", 16, "0", true, "0"),
+         .lower = 0,
+         .upper = 100,
+         .accel = {{1000, 1}},
+         .base = 16,
+         .position = 0,
+         .text = "0"},
         // The buddy shows the position as the unsigned number it is to the control.
-        {"<SpinBox lower='-10' pos='-5'/>",
-         {"spin: UDM_SETRANGE32 -10 100", "spin: UDM_SETACCEL 1 {1000,1}", "spin: UDM_SETBASE 10",
-          "spin: UDM_SETPOS32 0 -5", "spin: WM_ENABLE 1", "edit: WM_SETTEXT 4294967291",
-          "edit: EM_LIMITTEXT 10", "edit: WM_ENABLE 1"},
-         -10,
-         100,
-         {{1000, 1}},
-         10,
-         -5,
-         "4294967291"},
+        {.markup = "<SpinBox lower='-10' pos='-5'/>",
+         .log = SpinLog("-10 100", "1 {1000,1}", 10, "-5", true, "4294967291"),
+         .lower = -10,
+         .upper = 100,
+         .accel = {{1000, 1}},
+         .base = 10,
+         .position = -5,
+         .text = "4294967291"},
         // The control holds a position outside its range at the nearest end; the buddy shows the
         // markup's position all the same.
-        {"<SpinBox upper='50' pos='80'/>",
-         {"spin: UDM_SETRANGE32 0 50", "spin: UDM_SETACCEL 1 {1000,1}", "spin: UDM_SETBASE 10",
-          "spin: UDM_SETPOS32 0 80", "spin: WM_ENABLE 1", "edit: WM_SETTEXT 80", "edit: EM_LIMITTEXT 10",
-          "edit: WM_ENABLE 1"},
-         0,
-         50,
-         {{1000, 1}},
-         10,
-         50,
-         "80"},
+        {.markup = "<SpinBox upper='50' pos='80'/>",
+         .log = SpinLog("0 50", "1 {1000,1}", 10, "80", true, "80"),
+         .lower = 0,
+         .upper = 50,
+         .accel = {{1000, 1}},
+         .base = 10,
+         .position = 50,
+         .text = "80"},
     };
     for (const auto& c : cases) {
         auto element = Read<CZELKQuarnSpinBox>(c.markup);

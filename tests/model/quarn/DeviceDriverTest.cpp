@@ -21,49 +21,40 @@ CZELKDeviceDriver Read(const std::string& driverMarkup) {
 
 TEST(DeviceDriver, ReadsDriverChildrenByExactTag) {
     struct Case {
-        const char* name;
-        std::string children;
-        std::string init;
-        Texts operations;
-        Texts scripts;
-        Texts copies;
+        // Fields a case leaves out are empty.
+        const char* name = "";
+        std::string children{};
+        std::string init{};
+        Texts operations{};
+        Texts scripts{};
+        Texts copies{};
     } cases[] = {
-        {"empty", "", "", {}, {}, {}},
-        {"the last init wins", "<init>first</init><init>second</init>", "second", {}, {}, {}},
-        {"an empty init empties it", "<init>first</init><init/>", "", {}, {}, {}},
-        {"file lists concatenate",
-         "<ScriptFiles><file>a.lua</file></ScriptFiles><ScriptFiles><file>b.lua</file><file>c.lua</file>"
-         "</ScriptFiles><CopyFiles><file>x.c</file></CopyFiles><CopyFiles><file>y.h</file></CopyFiles>",
-         "",
-         {},
-         {"a.lua", "b.lua", "c.lua"},
-         {"x.c", "y.h"}},
-        {"only file children count",
-         "<ScriptFiles><file>a.lua</file><File>B.lua</File><files>c.lua</files><file/></ScriptFiles>",
-         "",
-         {},
-         {"a.lua", ""},
-         {}},
-        {"other letter case is ignored",
-         "<Init>x</Init><Operation>o</Operation><scriptfiles><file>s.lua</file></scriptfiles>"
-         "<copyFiles><file>c.c</file></copyFiles>",
-         "",
-         {},
-         {},
-         {}},
-        {"operations keep their order among other children",
-         "<operation>open</operation><init>i</init><operation>close</operation><other>x</other>"
-         "<CopyFiles><file>d.c</file></CopyFiles><operation>read</operation>",
-         "i",
-         {"open", "close", "read"},
-         {},
-         {"d.c"}},
-        {"texts arrive as the reader delivers them",
-         "<init>  dev   init  </init><ScriptFiles><file> my  script.lua </file></ScriptFiles>",
-         "dev init",
-         {},
-         {"my script.lua"},
-         {}},
+        {.name = "empty", .children = ""},
+        {.name = "the last init wins", .children = "<init>first</init><init>second</init>", .init = "second"},
+        {.name = "an empty init empties it", .children = "<init>first</init><init/>"},
+        {.name = "file lists concatenate",
+         .children = "<ScriptFiles><file>a.lua</file></ScriptFiles><ScriptFiles><file>b.lua</file>"
+                     "<file>c.lua</file></ScriptFiles><CopyFiles><file>x.c</file></CopyFiles>"
+                     "<CopyFiles><file>y.h</file></CopyFiles>",
+         .scripts = {"a.lua", "b.lua", "c.lua"},
+         .copies = {"x.c", "y.h"}},
+        {.name = "only file children count",
+         .children =
+             "<ScriptFiles><file>a.lua</file><File>B.lua</File><files>c.lua</files><file/></ScriptFiles>",
+         .scripts = {"a.lua", ""}},
+        {.name = "other letter case is ignored",
+         .children = "<Init>x</Init><Operation>o</Operation><scriptfiles><file>s.lua</file></scriptfiles>"
+                     "<copyFiles><file>c.c</file></copyFiles>"},
+        {.name = "operations keep their order among other children",
+         .children = "<operation>open</operation><init>i</init><operation>close</operation><other>x</other>"
+                     "<CopyFiles><file>d.c</file></CopyFiles><operation>read</operation>",
+         .init = "i",
+         .operations = {"open", "close", "read"},
+         .copies = {"d.c"}},
+        {.name = "texts arrive as the reader delivers them",
+         .children = "<init>  dev   init  </init><ScriptFiles><file> my  script.lua </file></ScriptFiles>",
+         .init = "dev init",
+         .scripts = {"my script.lua"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -11,7 +11,7 @@
 
 namespace {
 
-class IntcViewTest : public testing_plugin::SamplePageTest {
+class IntcViewTest : public testsupport::SamplePageTest {
 protected:
     // The sample project with the record's bit count and use flag as given, and the page shown.
     void ShowWith(std::int32_t bits, bool use = true) {
@@ -39,8 +39,8 @@ TEST(IntcPriorityMask, FollowsTheBitCountAndIsZeroAboveEightBits) {
     const struct {
         std::uint32_t bits;
         const char* mask;
-    } cases[] = {{8, "0xFF"}, {5, "0xF8"}, {4, "0xF0"}, {1, "0x80"}, {0, "0x0"}, {9, "0x0"}, {33, "0x0"}, {39, "0x0"},
-                 {40, "0x0"}, {4294967295u, "0x0"}};
+    } cases[] = {{8, "0xFF"}, {5, "0xF8"}, {4, "0xF0"}, {1, "0x80"}, {0, "0x0"},
+                 {9, "0x0"},  {33, "0x0"}, {39, "0x0"}, {40, "0x0"}, {4294967295u, "0x0"}};
     for (const auto& c : cases) {
         EXPECT_EQ(CA9IntcView::PriorityMaskText(c.bits), c.mask) << c.bits;
     }
@@ -76,7 +76,8 @@ TEST_F(IntcViewTest, AValueOutOfRangeWaitsUntilTheEditIsLeftAndNormalised) {
         const char* normalised;
         std::int32_t bits;
         const char* mask;
-    } cases[] = {{"9", "8", 8, "0xFF"}, {"0", "1", 1, "0x80"}, {"90", "8", 8, "0xFF"}, {"00", "1", 1, "0x80"}};
+    } cases[] = {
+        {"9", "8", 8, "0xFF"}, {"0", "1", 1, "0x80"}, {"90", "8", 8, "0xFF"}, {"00", "1", 1, "0x80"}};
     ShowWith(4);
     for (const auto& c : cases) {
         Configs()->intc.priorityBits = 4;
@@ -165,11 +166,10 @@ TEST_P(IntcMarkupStateTest, TheMarkupDisablesTheBitControls) {
 
 INSTANTIATE_TEST_SUITE_P(
     Markup, IntcMarkupStateTest,
-    testing::Values(
-        MarkupCase{"UseBoxDisabled", R"(<CheckBox name="IDC_CHK_INTC_USE" checked="true" />)",
-                   R"(<CheckBox name="IDC_CHK_INTC_USE" checked="true" enable="false" />)"},
-        MarkupCase{"BitsDisabled", R"(<SpinBox name="IDC_ED_BITS" lower="1")",
-                   R"(<SpinBox name="IDC_ED_BITS" enable="false" lower="1")"}),
+    testing::Values(MarkupCase{"UseBoxDisabled", R"(<CheckBox name="IDC_CHK_INTC_USE" checked="true" />)",
+                               R"(<CheckBox name="IDC_CHK_INTC_USE" checked="true" enable="false" />)"},
+                    MarkupCase{"BitsDisabled", R"(<SpinBox name="IDC_ED_BITS" lower="1")",
+                               R"(<SpinBox name="IDC_ED_BITS" enable="false" lower="1")"}),
     [](const testing::TestParamInfo<MarkupCase>& info) { return std::string(info.param.what); });
 
 } // namespace

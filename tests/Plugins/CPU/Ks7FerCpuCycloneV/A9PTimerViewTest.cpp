@@ -12,7 +12,7 @@
 
 namespace {
 
-class PTimerViewTest : public testing_plugin::SamplePageTest {
+class PTimerViewTest : public testsupport::SamplePageTest {
 protected:
     void ShowWith(std::uint32_t level, std::uint64_t clock, bool use) {
         Open();

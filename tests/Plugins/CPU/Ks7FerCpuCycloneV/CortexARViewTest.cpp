@@ -7,6 +7,7 @@
 #include "platform/win32/Beep.h"
 #include "platform/win32/CodePage.h"
 #include "platform/win32/Controls.h"
+#include "platform/win32/Focus.h"
 #include "platform/win32/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ namespace {
 
 using Kernel::Ferro::CZELKExc;
 
-class CortexARViewTest : public testing_plugin::SamplePageTest {
+class CortexARViewTest : public testsupport::SamplePageTest {
 protected:
     // The view of the core, shown, with its tab control and the exception list.
     void ShowCore(int core) {
@@ -48,7 +49,9 @@ protected:
         }
         return rows;
     }
-    std::vector<CZELKExc>& Exceptions(int core) { return Configs()->cores[static_cast<std::size_t>(core)].exceptions; }
+    std::vector<CZELKExc>& Exceptions(int core) {
+        return Configs()->cores[static_cast<std::size_t>(core)].exceptions;
+    }
     std::vector<std::string> Handlers(int core) {
         std::vector<std::string> handlers;
         for (const CZELKExc& exception : Exceptions(core)) {
@@ -105,12 +108,14 @@ TEST_F(CortexARViewTest, AResetCoreShowsItsFourExceptionsWithoutHandlers) {
         column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
         column.pszText = title;
         column.cchTextMax = sizeof title;
-        ASSERT_TRUE(SendMessageA(list, LVM_GETCOLUMNA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&column)));
+        ASSERT_TRUE(
+            SendMessageA(list, LVM_GETCOLUMNA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&column)));
         EXPECT_EQ(Utf8(title), columns[i].title);
         EXPECT_EQ(column.cx, columns[i].width);
         EXPECT_EQ(column.fmt, LVCFMT_LEFT);
     }
-    EXPECT_EQ(SendMessageA(list, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0), LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+    EXPECT_EQ(SendMessageA(list, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0),
+              LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
 
     // The sheet lies over the placeholder, moved 7 units left, with the pages' captions as its tabs.
     EXPECT_EQ(SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0), 2);
@@ -146,12 +151,13 @@ TEST_F(CortexARViewTest, LeavingTheExceptionTabAnnouncesTheHandlersAndEnteringIt
         frame.ClearRecords();
         testkit::SelectTab(tabs, 1);
         if (core == 0) {
-            EXPECT_EQ(HandlerMessages(core),
-                      (std::vector<std::string>{"remove 1", "add 1 undef_handler", "remove 2", "add 2 svc_handler",
-                                                "remove 3", "remove 4", "add 4 dabort_handler"}));
+            EXPECT_EQ(
+                HandlerMessages(core),
+                (std::vector<std::string>{"remove 1", "add 1 undef_handler", "remove 2", "add 2 svc_handler",
+                                          "remove 3", "remove 4", "add 4 dabort_handler"}));
         } else {
-            EXPECT_EQ(HandlerMessages(core), (std::vector<std::string>{"remove 2", "add 2 core1_svc", "remove 4",
-                                                                       "add 4 core1_dabort"}));
+            EXPECT_EQ(HandlerMessages(core), (std::vector<std::string>{"remove 2", "add 2 core1_svc",
+                                                                       "remove 4", "add 4 core1_dabort"}));
         }
         EXPECT_FALSE(AskedForExceptions(core));
 
@@ -164,8 +170,8 @@ TEST_F(CortexARViewTest, LeavingTheExceptionTabAnnouncesTheHandlersAndEnteringIt
         EXPECT_TRUE(AskedForExceptions(core));
         EXPECT_TRUE(frame.objects.empty());
         const std::vector<std::string> rows = Rows();
-        EXPECT_EQ(core == 0 ? rows.at(2) : rows.at(1), core == 0 ? "3|Prefetch abort|from_kernel"
-                                                                 : "4|Data abort|from_kernel");
+        EXPECT_EQ(core == 0 ? rows.at(2) : rows.at(1),
+                  core == 0 ? "3|Prefetch abort|from_kernel" : "4|Data abort|from_kernel");
         frame.answers.Clear();
     }
 }
@@ -180,10 +186,16 @@ TEST_F(CortexARViewTest, TheHandlerDialogStoresAndAnnouncesOnOkOnly) {
         const char* handler;
         std::vector<std::string> messages;
     } cases[] = {
-        {"a new name", "my svc_2", IDOK, "mysvc_2",
+        {"a new name",
+         "my svc_2",
+         IDOK,
+         "mysvc_2",
          {"remove 1", "add 1 undef_handler", "remove 2", "add 2 mysvc_2", "remove 3", "remove 4",
           "add 4 dabort_handler"}},
-        {"an empty name", "", IDOK, "",
+        {"an empty name",
+         "",
+         IDOK,
+         "",
          {"remove 1", "add 1 undef_handler", "remove 2", "remove 3", "remove 4", "add 4 dabort_handler"}},
         {"cancel", "ignored", IDCANCEL, "svc_handler", {}},
     };
@@ -198,8 +210,12 @@ TEST_F(CortexARViewTest, TheHandlerDialogStoresAndAnnouncesOnOkOnly) {
         std::vector<std::string> shown;
         testkit::ModalScope scope([&](HWND dialog) {
             ran = true;
+            EXPECT_EQ(Utf8(Text(dialog)), "例外ハンドラ");
+            EXPECT_EQ(GetParent(dialog), static_cast<HWND>(frame)); // owned by the host's frame
             HWND name = GetDlgItem(dialog, IDC_EXC_HANDLER);
-            shown = {Text(GetDlgItem(dialog, IDC_EXC_NUMBER)), Text(GetDlgItem(dialog, IDC_EXC_TYPE)), Text(name)};
+            EXPECT_EQ(GetFocus(), name); // the first tab stop of the template
+            shown = {Text(GetDlgItem(dialog, IDC_EXC_NUMBER)), Text(GetDlgItem(dialog, IDC_EXC_TYPE)),
+                     Text(name)};
             testkit::TypeText(GetDlgItem(dialog, IDC_EXC_NUMBER), "5"); // read-only
             EXPECT_EQ(Text(GetDlgItem(dialog, IDC_EXC_NUMBER)), "2");
             testkit::Clear(name);

@@ -23,7 +23,7 @@ std::string CoreFields(const CPU::Ferro::CZELKCpuCortexA& core) {
     return core.markupName + " intNo=" + std::to_string(core.intNoMin) + ".." +
            std::to_string(core.intNoMax) + "/" + std::to_string(core.intNoStep) +
            " imask=" + std::to_string(core.imaskMin) + ".." + std::to_string(core.imaskMax) + "/" +
-           std::to_string(core.imaskStep) + " sleep=" + std::string(core.sleep ? "true" : "false") +
+           std::to_string(core.imaskStep) + " sleep=" + (core.sleep ? "true" : "false") +
            " exceptions=" + std::to_string(core.exceptions.size());
 }
 
@@ -36,7 +36,7 @@ std::vector<std::string> AllFields(const std::vector<Record>& records) {
     return texts;
 }
 
-class CycloneVConfigsTest : public testing_plugin::HostChipTest {
+class CycloneVConfigsTest : public testsupport::HostChipTest {
 protected:
     // As the document loads a chip's markup: settings, side file, then the configs' defaults.
     void LoadMarkup(const std::string& chip, const std::string& markup = kSample) {

@@ -184,7 +184,7 @@ TEST(CycloneVDocument, UnbuiltAnswersAreTheQuietOnes) {
 }
 
 // The document with its real data, for the sample chip of a started plug-in object.
-class DocumentDataTest : public testing_plugin::HostChipTest {
+class DocumentDataTest : public testsupport::HostChipTest {
 protected:
     void SetUp() override {
         HostChipTest::SetUp();

@@ -165,7 +165,7 @@ std::string SideFile(const std::string& version, const std::string& categories) 
            "</Configurations></Settings>";
 }
 
-class CycloneVSettingsTest : public testing_plugin::HostChipTest {};
+class CycloneVSettingsTest : public testsupport::HostChipTest {};
 
 // Every case loads into settings that hold an earlier chip's markup and Ethernet side file, as a second
 // project of one session does.

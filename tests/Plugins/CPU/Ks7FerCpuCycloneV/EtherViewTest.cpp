@@ -18,7 +18,7 @@
 
 namespace {
 
-using testing_plugin::PageTest;
+using testsupport::PageTest;
 
 class EtherViewTest : public PageTest {
 protected:

@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace testing_plugin {
+namespace testsupport {
 
 class HostChipTest : public testsupport::PluginModuleTest {
 protected:
@@ -41,4 +41,4 @@ protected:
     CKs7FerCpuBase* plugin = nullptr;
 };
 
-} // namespace testing_plugin
+} // namespace testsupport

@@ -10,7 +10,7 @@
 
 namespace {
 
-using testing_plugin::HostChipTest;
+using testsupport::HostChipTest;
 
 TEST_F(HostChipTest, TheObjectIsMadeWithACycloneVDocumentAndItsData) {
     auto* document = dynamic_cast<CCycloneVDocument*>(plugin->m_document);

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace testing_plugin {
+namespace testsupport {
 
 class PageTest : public testsupport::PluginModuleTest {
 protected:
@@ -112,4 +112,4 @@ protected:
     CKs7FerCpuBase* plugin = nullptr;
 };
 
-} // namespace testing_plugin
+} // namespace testsupport

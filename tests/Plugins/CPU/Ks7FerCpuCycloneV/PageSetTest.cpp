@@ -22,7 +22,7 @@
 
 namespace {
 
-using testing_plugin::SamplePageTest;
+using testsupport::SamplePageTest;
 
 // The core a core view shows, which the view keeps to itself.
 struct CoreIndex : CCortexARView {

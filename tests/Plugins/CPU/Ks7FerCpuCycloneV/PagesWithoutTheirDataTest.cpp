@@ -16,7 +16,7 @@
 
 namespace {
 
-class PagesWithoutTheirDataTest : public testing_plugin::SamplePageTest {
+class PagesWithoutTheirDataTest : public testsupport::SamplePageTest {
 protected:
     struct CoreView {
         HWND tabs;

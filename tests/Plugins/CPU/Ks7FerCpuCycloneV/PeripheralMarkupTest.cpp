@@ -42,7 +42,7 @@ std::string FullChannel(const std::string& name) {
            Spin("CFG_UART_CLK", "IDC_ED_UART_CLK", "50000000") + "</Category>";
 }
 
-class PeripheralMarkupTest : public testing_plugin::HostChipTest {
+class PeripheralMarkupTest : public testsupport::HostChipTest {
 protected:
     void Load(const std::string& configurations) {
         SetHostChip("A");

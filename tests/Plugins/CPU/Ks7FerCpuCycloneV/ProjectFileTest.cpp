@@ -64,7 +64,7 @@ std::string Summary(const CCycloneVConfigs& configs) {
            " uarts=" + uarts + " ethers=" + ethers;
 }
 
-class ProjectFileTest : public testing_plugin::HostChipTest {
+class ProjectFileTest : public testsupport::HostChipTest {
 protected:
     void SetUp() override {
         HostChipTest::SetUp();

@@ -6,8 +6,8 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/CycloneVConfigs.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuBase.h"
 #include "framework/gui/ZELKpFormView.h"
-#include "framework/host/ZELKpDocument.h"
 #include "framework/host/PluginModuleFixture.h"
+#include "framework/host/ZELKpDocument.h"
 #include "platform/host/HostFrame.h"
 #include "platform/win32/Path.h"
 #include "support/TempFolder.h"
@@ -19,7 +19,7 @@
 #include <sstream>
 #include <string>
 
-namespace testing_plugin {
+namespace testsupport {
 
 class SamplePageTest : public testsupport::PluginModuleTest {
 protected:
@@ -95,7 +95,8 @@ protected:
 
     // The first descendant with that control identifier and class, in Z order, depth first.
     static HWND Find(HWND root, int id, const char* className) {
-        for (HWND child = GetWindow(root, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        for (HWND child = GetWindow(root, GW_CHILD); child != nullptr;
+             child = GetWindow(child, GW_HWNDNEXT)) {
             char name[64] = {};
             GetClassNameA(child, name, sizeof name);
             if (GetDlgCtrlID(child) == id && std::string(name) == className) {
@@ -123,4 +124,4 @@ protected:
     CKs7FerCpuBase* plugin = nullptr;
 };
 
-} // namespace testing_plugin
+} // namespace testsupport

@@ -15,7 +15,7 @@
 
 namespace {
 
-using testing_plugin::PageTest;
+using testsupport::PageTest;
 
 class UartViewTest : public PageTest {
 protected:
