@@ -158,4 +158,15 @@ TEST_F(PageSetTest, AnMfcExceptionIsReportedAndThePagesAddedBeforeItStay) {
     EXPECT_EQ(children, 4);
 }
 
+TEST_F(PageSetTest, AnotherLanguageCaptionsThePagesFromItsLibrary) {
+    // The language library carries the pages' templates with its strings, as the pages load them there.
+    startInfo.language = 1033;
+    Start("5CSEBA5");
+    ASSERT_NE(plugin->m_languageLibrary, nullptr);
+    ASSERT_EQ(plugin->OpenProject(ProjectPath("DualCore.7cf").c_str()), 0);
+    EXPECT_EQ(Forms(*plugin), (std::vector<std::string>{"Cortex-A9 C0 0/0 0", "Cortex-A9 C1 0/0 1",
+                                                        "Interrupt Controller 0/0 0", "Cyclic Timer 7/7 0",
+                                                        "UART0 2/2 0", "UART1 2/2 1", "Ethernet0 5/5 0"}));
+}
+
 } // namespace
