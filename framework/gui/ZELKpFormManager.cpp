@@ -1,6 +1,7 @@
 #include "framework/gui/ZELKpFormManager.h"
 
 #include "framework/gui/ZELKpFormView.h"
+#include "platform/mfc/Exception.h"
 
 #include <algorithm>
 
@@ -32,8 +33,16 @@ CView* CZELKpFormManager::AddView(const ZELKP_VIEW_CONTEXT* context, CRuntimeCla
         m_frame->ModifyStyleEx(WS_EX_CLIENTEDGE, 0, SWP_FRAMECHANGED);
     }
     view->m_manager = this;
-    view->SetContext(context);
-    view->OnInitialUpdate();
+    try {
+        view->SetContext(context);
+        view->OnInitialUpdate();
+    } catch (CException*) {
+        // A view that could not set itself up goes with its window before it has an entry; the exception
+        // is the caller's to report.
+        view->m_manager = nullptr;
+        view->DestroyWindow();
+        throw;
+    }
     view->ShowWindow(SW_HIDE);
     m_entries.push_back(FormEntry{view, name, image, selectedImage, -1});
     view->SetDlgCtrlID(static_cast<int>(HiddenViewId(m_entries.size() - 1)));

@@ -48,7 +48,8 @@ public:
     // Creates a view of the class (a CZELKpFormView) in the frame, hands it the context, runs its first
     // OnInitialUpdate, hides it and appends its entry. NULL, with no entry and no object left, when the
     // class cannot make such a view or its window cannot be created. A view with a client edge takes the
-    // frame's away.
+    // frame's away. An MFC exception out of the view's SetContext or OnInitialUpdate destroys the view, which
+    // gets no entry, and goes on to the caller.
     CView* AddView(const ZELKP_VIEW_CONTEXT* context, CRuntimeClass* viewClass, const char* name, int image,
                    int selectedImage);
     // Parks the frame's active view (as the current entry's), then shows the view of the entry in the pane,

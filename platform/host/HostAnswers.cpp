@@ -148,8 +148,22 @@ bool HostAnswers::Parse(const std::string& text, const std::string& origin, std:
                 answer.count = static_cast<int>(*count);
             }
             m_peripherals.push_back(std::move(answer));
+        } else if (words[0] == "task") {
+            TaskAnswer answer;
+            long long priority = 0;
+            long long stackSize = 0;
+            if (words.size() != 5 || !ParseInteger(words[1], kind) || !ParseInteger(words[3], priority) ||
+                !ParseInteger(words[4], stackSize) || priority < 0 || stackSize < 0 ||
+                priority > 0xFFFFFFFFLL || stackSize > 0xFFFFFFFFLL) {
+                return fail("expected: task KIND ID PRIORITY STACKSIZE");
+            }
+            answer.kind = static_cast<int>(kind);
+            answer.id = platform::Utf8ToCp932(words[2]);
+            answer.priority = static_cast<unsigned>(priority);
+            answer.stackSize = static_cast<unsigned>(stackSize);
+            m_tasks.push_back(std::move(answer));
         } else {
-            return fail("a line begins with param or peripheral");
+            return fail("a line begins with param, peripheral or task");
         }
     }
     return true;
@@ -158,6 +172,17 @@ bool HostAnswers::Parse(const std::string& text, const std::string& origin, std:
 void HostAnswers::Clear() {
     m_params.clear();
     m_peripherals.clear();
+    m_tasks.clear();
+}
+
+std::vector<const TaskAnswer*> HostAnswers::Tasks(int kind) const {
+    std::vector<const TaskAnswer*> tasks;
+    for (const TaskAnswer& task : m_tasks) {
+        if (task.kind == kind) {
+            tasks.push_back(&task);
+        }
+    }
+    return tasks;
 }
 
 const ParamAnswer* HostAnswers::FindParam(int kind, const std::string& name, int index) const {

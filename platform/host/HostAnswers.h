@@ -4,6 +4,10 @@
 //   # comment
 //   param KIND NAME INDEX VALUE         INDEX is a number or * (any); VALUE a number or a "quoted text"
 //   peripheral KIND NAME MODE RESULT [COUNT]
+//   task KIND ID PRIORITY STACKSIZE     one task of the kernel plug-in's table, in table order
+//
+// The task table answers CFG_TSK_COUNT (unless a param line does) and CFG_TSK_OBJECT, whose answer fills
+// the asker's task record.
 //
 // Numbers are decimal with an optional minus sign or "0x" and hexadecimal digits, and must fit: KIND 0 to
 // 2147483647, INDEX, MODE and COUNT an int, VALUE an int of either sign (up to 4294967295), RESULT a
@@ -33,6 +37,13 @@ struct PeripheralAnswer {
     std::optional<int> count;
 };
 
+struct TaskAnswer {
+    int kind = 0;
+    std::string id; // code page 932
+    unsigned priority = 0;
+    unsigned stackSize = 0;
+};
+
 class HostAnswers {
 public:
     // False with a message naming the file and line when the file cannot be read or a line is malformed.
@@ -42,14 +53,18 @@ public:
 
     void Add(ParamAnswer answer) { m_params.push_back(std::move(answer)); }
     void Add(PeripheralAnswer answer) { m_peripherals.push_back(std::move(answer)); }
+    void Add(TaskAnswer answer) { m_tasks.push_back(std::move(answer)); }
     void Clear();
 
     const ParamAnswer* FindParam(int kind, const std::string& name, int index) const;
     const PeripheralAnswer* FindPeripheral(int kind, const std::string& peripheral, int mode) const;
+    // The tasks of that kind's table, in order.
+    std::vector<const TaskAnswer*> Tasks(int kind) const;
 
 private:
     std::vector<ParamAnswer> m_params;
     std::vector<PeripheralAnswer> m_peripherals;
+    std::vector<TaskAnswer> m_tasks;
 };
 
 } // namespace host

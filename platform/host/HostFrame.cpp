@@ -106,7 +106,17 @@ LRESULT HostFrame::AnswerParam(WPARAM kind, ZELKP_PARAM_QUERY& query) {
         kind, query.name != nullptr ? query.name : "", query.type, query.index, query.mode, query.origin,
         false};
     const ParamAnswer* answer = answers.FindParam(static_cast<int>(kind), question.name, query.index);
-    if (answer != nullptr && query.out != nullptr) {
+    const std::vector<const TaskAnswer*> tasks = answers.Tasks(static_cast<int>(kind));
+    if (answer == nullptr && query.out != nullptr && !tasks.empty() && question.name == "CFG_TSK_COUNT") {
+        *static_cast<int*>(query.out) = static_cast<int>(tasks.size());
+        question.answered = true;
+    } else if (answer == nullptr && query.out != nullptr && question.name == "CFG_TSK_OBJECT") {
+        if (query.index >= 0 && static_cast<std::size_t>(query.index) < tasks.size()) {
+            const TaskAnswer& task = *tasks[static_cast<std::size_t>(query.index)];
+            FillTaskRecord(query.out, task.id, task.priority, task.stackSize);
+            question.answered = true;
+        }
+    } else if (answer != nullptr && query.out != nullptr) {
         if (query.type == ZELKP_PARAM_STRING) {
             std::string text = answer->isText ? answer->text : std::to_string(answer->number);
             std::size_t length = std::min<std::size_t>(text.size(), ZELKP_PARAM_STRING_SIZE - 2);

@@ -1,5 +1,6 @@
 // The records are read in place through the plug-in's own declarations, data members only: the host links
-// none of the plug-in's code, so it constructs, copies or calls nothing of the records.
+// none of the plug-in's code, so it constructs, copies or calls nothing of the records; a task question's
+// answer writes three data members of the asker's record.
 #include "platform/host/ObjectRecords.h"
 
 #include "framework/host/ZELKpApi.h"
@@ -47,6 +48,13 @@ std::string ObjectCopy::Text() const {
         text += " " + key + "=\"" + value + "\"";
     }
     return text;
+}
+
+void FillTaskRecord(void* out, const std::string& id, unsigned priority, unsigned stackSize) {
+    auto& task = *static_cast<CZELKTask*>(out);
+    task.id = id;
+    task.priority = priority;
+    task.stackSize = stackSize;
 }
 
 ObjectCopy CopyObjectRecord(WPARAM wParam, LPARAM lParam) {

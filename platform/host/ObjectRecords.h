@@ -26,6 +26,10 @@ struct ObjectCopy {
     std::string Text() const;
 };
 
+// Writes the identifier, initial priority and stack size into the task record (a kernel task of the
+// plug-in's) that out points to, as the kernel plug-in answers CFG_TSK_OBJECT.
+void FillTaskRecord(void* out, const std::string& id, unsigned priority, unsigned stackSize);
+
 // Reads the record that lParam points to as the kind in the low 16 bits of wParam says.
 ObjectCopy CopyObjectRecord(WPARAM wParam, LPARAM lParam);
 

@@ -269,6 +269,8 @@ TEST_F(ProjectEntriesTest, UnusableFilesEndTheEntriesInOrder) {
 TEST_F(ProjectEntriesTest, ValidationAndAuxiliaryEntriesAnswerWithoutWork) {
     Start();
     ASSERT_EQ(api().NewProject(0), 0);
+    // The new project's pages have announced their kernel objects.
+    session.Frame().ClearRecords();
     EXPECT_TRUE(api().Validate());
     EXPECT_EQ(api().AuxCommand(3), 0);
     EXPECT_TRUE(api().AuxCheck(3));

@@ -12,4 +12,8 @@ public:
     // A new Cyclone V document with its data replaces the document, which is deleted.
     CZELKConfigs* CreateDocument() override;
     void DeleteDocument() override;
+    // Adds the pages behind those already there, in the order of the host's form indices: one per core,
+    // the interrupt controller, the private timer, one per UART channel and one per Ethernet controller.
+    // An MFC exception on the way is reported and ends the adding: false, with the pages added so far.
+    bool CreateViews() override;
 };

@@ -1,5 +1,6 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/PluginResources.h"
 
+#include "Plugins/CPU/Ks7FerCpuCycloneV/PageTemplates.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/ResourceIds.h"
 #include "platform/win32/Image.h"
 
@@ -81,4 +82,6 @@ extern const platform::ModuleResources kPluginResources = {
     .versionTableCount = std::size(kVersionTables),
     .images = kImages,
     .imageCount = std::size(kImages),
+    .dialogs = kPageDialogs,
+    .dialogCount = kPageDialogCount,
 };

@@ -5,6 +5,7 @@
 #include "platform/host/HostFrame.h"
 #include "platform/mfc/Controls.h"
 #include "platform/mfc/DataExchange.h"
+#include "platform/mfc/Exception.h"
 #include "platform/testkit/Dump.h"
 #include "platform/testkit/Person.h"
 #include "platform/win32/CodePage.h"
@@ -86,6 +87,15 @@ public:
     void PostNcDestroy() override { CView::PostNcDestroy(); }
 };
 IMPLEMENT_DYNCREATE(SilentView, PageView)
+
+// Cannot set itself up: its first showing raises an MFC exception.
+class FailingView : public PageView {
+    DECLARE_DYNCREATE(FailingView)
+
+public:
+    void OnInitialUpdate() override { AfxThrowNotSupportedException(); }
+};
+IMPLEMENT_DYNCREATE(FailingView, PageView)
 
 struct Seen {
     int id;
@@ -232,6 +242,22 @@ TEST_F(FormManagerTest, AViewThatCannotBeMadeLeavesNeitherAnEntryNorAnObject) {
         EXPECT_EQ(frame.GetWindow(GW_CHILD), nullptr) << c.why;
         EXPECT_NE(frame.GetExStyle() & WS_EX_CLIENTEDGE, 0u) << c.why;
     }
+}
+
+TEST_F(FormManagerTest, AViewThatFailsToSetItselfUpGoesAndItsExceptionGoesOn) {
+    Add(RUNTIME_CLASS(PageView), "A", 0);
+    ZELKP_VIEW_CONTEXT context{document, 1};
+    bool thrown = false;
+    try {
+        manager.AddView(&context, RUNTIME_CLASS(FailingView), "B", 0, 0);
+    } catch (CException* exception) {
+        thrown = exception->IsKindOf(RUNTIME_CLASS(CNotSupportedException)) != FALSE;
+        exception->Delete();
+    }
+    EXPECT_TRUE(thrown);
+    EXPECT_EQ(manager.GetCount(), 1u);
+    EXPECT_EQ(g_liveViews, 1);
+    EXPECT_EQ(frame.GetWindow(GW_CHILD)->GetWindow(GW_HWNDNEXT), nullptr);
 }
 
 TEST_F(FormManagerTest, AViewThatNeverHadAManagerGoesWithItsWindow) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(HostAnswers, ParsesParamsAndPeripherals) {
@@ -36,9 +39,29 @@ TEST(HostAnswers, ParsesParamsAndPeripherals) {
     EXPECT_FALSE(answers.FindPeripheral(1, "uart", 1)->count.has_value());
 }
 
+TEST(HostAnswers, TasksFormEachKindsTableInOrder) {
+    host::HostAnswers answers;
+    std::string error;
+    ASSERT_TRUE(answers.Parse("task 1 ID_ETH_SND_TSK 5 2048\n"
+                              "task 4 ID_NET_TSK 3 512\n"
+                              "task 1 ID_TSK_MAIN 0x8 4096\n",
+                              "answers", error))
+        << error;
+    std::vector<std::string> table;
+    for (const host::TaskAnswer* task : answers.Tasks(1)) {
+        table.push_back(task->id + " " + std::to_string(task->priority) + " " +
+                        std::to_string(task->stackSize));
+    }
+    EXPECT_EQ(table, (std::vector<std::string>{"ID_ETH_SND_TSK 5 2048", "ID_TSK_MAIN 8 4096"}));
+    EXPECT_EQ(answers.Tasks(2).size(), 0u);
+    answers.Clear();
+    EXPECT_EQ(answers.Tasks(1).size(), 0u);
+}
+
 TEST(HostAnswers, MalformedLinesNameTheirPlace) {
     const char* bad[] = {"param 1 CFG_A\n",  "param x CFG_A 0 1\n",    "param 1 CFG_A 0 \"open\n",
-                         "answer 1 A 0 1\n", "param 1 CFG_A zero 1\n", "peripheral 1 uart 0\n"};
+                         "answer 1 A 0 1\n", "param 1 CFG_A zero 1\n", "peripheral 1 uart 0\n",
+                         "task 1 ID_A 5\n",  "task 1 ID_A -1 512\n",   "task 1 ID_A 5 4294967296\n"};
     for (const char* text : bad) {
         host::HostAnswers answers;
         std::string error;

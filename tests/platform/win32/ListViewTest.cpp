@@ -59,6 +59,41 @@ TEST(ListView, ASortedListInsertsAtTheTextsPlaceWhateverIndexIsAsked) {
     EXPECT_EQ(Labels(plain), (std::vector<std::string>{"1", "3", "2"}));
 }
 
+// A row's item data belongs to the row: it moves with the row as the sorted list places others before it.
+TEST(ListView, ItemDataStaysWithItsRowInASortedList) {
+    testsupport::Parent parent;
+    HWND list = parent.Add(WC_LISTVIEWA, 9, LVS_REPORT | LVS_SORTASCENDING, "", 300, 200);
+    auto data = [&](int row) {
+        LVITEMA item{};
+        item.mask = LVIF_PARAM;
+        item.iItem = row;
+        EXPECT_TRUE(SendMessageA(list, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+        return item.lParam;
+    };
+    LVITEMA item{};
+    item.mask = LVIF_TEXT | LVIF_PARAM;
+    item.pszText = const_cast<char*>("2");
+    item.lParam = 100;
+    ASSERT_EQ(SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)), 0);
+    // A row without data given has 0; data set later on a row replaces it.
+    int ten = Insert(list, 1, "10");
+    ASSERT_EQ(ten, 0);
+    EXPECT_EQ(data(0), 0);
+    LVITEMA set{};
+    set.mask = LVIF_PARAM;
+    set.iItem = ten;
+    set.lParam = 200;
+    EXPECT_TRUE(SendMessageA(list, LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&set)));
+    EXPECT_EQ(Labels(list), (std::vector<std::string>{"10", "2"}));
+    EXPECT_EQ(data(0), 200);
+    EXPECT_EQ(data(1), 100);
+
+    SendMessageA(list, LVM_DELETEITEM, 0, 0);
+    EXPECT_EQ(data(0), 100);
+    set.iItem = 5; // no such row
+    EXPECT_FALSE(SendMessageA(list, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&set)));
+}
+
 TEST(ListView, ColumnsSubItemsAndTheHeader) {
     testsupport::Parent parent;
     HWND list = parent.Add(WC_LISTVIEWA, 9, LVS_REPORT, "", 300, 200);

@@ -12,10 +12,10 @@
 
 namespace testsupport {
 
-class HostChipTest : public PluginModuleTest {
+class HostChipTest : public testsupport::PluginModuleTest {
 protected:
     void SetUp() override {
-        PluginModuleTest::SetUp();
+        testsupport::PluginModuleTest::SetUp();
         ZELKP_START_INFO startInfo{nullptr, ZELKP_LANG_BUILTIN, "C:\\Ks7", "C:\\Ks7\\cfg"};
         ZELKP_CHIP_ID chipId{"Altera", "", "-"};
         // Without a description file the plug-in starts all the same, after its message box.
@@ -28,7 +28,7 @@ protected:
     }
     void TearDown() override {
         ZELKpFinishPlugin();
-        PluginModuleTest::TearDown();
+        testsupport::PluginModuleTest::TearDown();
     }
 
     void SetHostChip(const std::string& chip, const std::string& vendor = "Altera",

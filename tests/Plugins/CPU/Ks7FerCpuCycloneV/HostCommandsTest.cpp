@@ -124,7 +124,8 @@ protected:
     }
 
     void AddPages(const std::vector<std::string>& captions) {
-        plugin->CreateViews();
+        // The frame attached as the plug-in attaches it, without the plug-in's own pages.
+        plugin->CKs7FerCpuBase::CreateViews();
         AfxSetResourceHandle(PageModule());
         for (std::size_t i = 0; i < captions.size(); ++i) {
             ZELKP_VIEW_CONTEXT context{plugin->m_document, static_cast<int>(i)};
