@@ -149,18 +149,26 @@ bool HostAnswers::Parse(const std::string& text, const std::string& origin, std:
             }
             m_peripherals.push_back(std::move(answer));
         } else if (words[0] == "task") {
-            TaskAnswer answer;
-            long long priority = 0;
-            long long stackSize = 0;
-            if (words.size() != 5 || !ParseInteger(words[1], kind) || !ParseInteger(words[3], priority) ||
-                !ParseInteger(words[4], stackSize) || priority < 0 || stackSize < 0 ||
-                priority > 0xFFFFFFFFLL || stackSize > 0xFFFFFFFFLL) {
+            if (words.size() != 5) {
                 return fail("expected: task KIND ID PRIORITY STACKSIZE");
             }
-            answer.kind = static_cast<int>(kind);
+            TaskAnswer answer;
+            std::optional<long long> kind = ParseNumber(words[1], 0, kIntMax);
+            std::optional<long long> priority = ParseNumber(words[3], 0, kUintMax);
+            std::optional<long long> stackSize = ParseNumber(words[4], 0, kUintMax);
+            if (!kind) {
+                return fail("the kind is not a number from 0 to 2147483647");
+            }
+            if (!priority) {
+                return fail("the priority is not a number from 0 to 4294967295");
+            }
+            if (!stackSize) {
+                return fail("the stack size is not a number from 0 to 4294967295");
+            }
+            answer.kind = static_cast<int>(*kind);
             answer.id = platform::Utf8ToCp932(words[2]);
-            answer.priority = static_cast<unsigned>(priority);
-            answer.stackSize = static_cast<unsigned>(stackSize);
+            answer.priority = static_cast<unsigned>(*priority);
+            answer.stackSize = static_cast<unsigned>(*stackSize);
             m_tasks.push_back(std::move(answer));
         } else {
             return fail("a line begins with param, peripheral or task");
