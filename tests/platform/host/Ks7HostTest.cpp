@@ -2,88 +2,30 @@
 // tests whose entries tell what they were given and send one of each record, and over the real plug-in.
 #include "platform/win32/CodePage.h"
 #include "platform/win32/Path.h"
+#include "Ks7HostProgram.h"
 #include "support/LibraryFile.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-extern char** environ;
-
 namespace {
 
 using json = nlohmann::ordered_json;
 
-struct Ran {
-    int code = -1;
-    std::string out;
-    std::string err;
-    std::vector<json> lines; // stdout parsed as JSON Lines, when it is
-};
-
-// The words of a command line written as one text; no word holds a blank.
-std::vector<std::string> Words(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> words;
-    for (std::string word; in >> word;) {
-        words.push_back(word);
-    }
-    return words;
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using testsupport::Ran;
+using testsupport::ReadFile;
+using testsupport::Words;
 
 class Ks7Host : public ::testing::Test {
 protected:
-    // ks7host with the arguments, its output to files of the test's folder.
-    Ran Run(const std::vector<std::string>& args) {
-        std::string outPath = (folder.path / "stdout").string();
-        std::string errPath = (folder.path / "stderr").string();
-        std::vector<std::string> words{KS7_HOST_FILE};
-        words.insert(words.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& word : words) {
-            argv.push_back(word.data());
-        }
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        pid_t child = 0;
-        Ran ran;
-        if (posix_spawn(&child, KS7_HOST_FILE, &actions, nullptr, argv.data(), environ) == 0) {
-            int status = 0;
-            waitpid(child, &status, 0);
-            ran.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        ran.out = ReadFile(outPath);
-        ran.err = ReadFile(errPath);
-        std::istringstream lines(ran.out);
-        std::string line;
-        while (std::getline(lines, line)) {
-            json parsed = json::parse(line, nullptr, false);
-            if (!parsed.is_discarded()) {
-                ran.lines.push_back(std::move(parsed));
-            }
-        }
-        return ran;
-    }
+    Ran Run(const std::vector<std::string>& args) { return testsupport::RunHost(folder.path, args); }
 
     Ran RunFake(std::vector<std::string> args) {
         args.insert(args.begin(), {"--plugin", KS7_FAKE_PLUGIN_FILE, "--description", "fake.xml"});
