@@ -3,7 +3,10 @@
 #include "platform/win32/CodePage.h"
 #include "platform/win32/Controls.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
+#include <cstring>
 #include <functional>
 
 namespace host {
@@ -71,6 +74,54 @@ json SelectionOf(HWND window, const std::string& className) {
     return nullptr;
 }
 
+constexpr int kItemTextSize = 256;
+
+std::string ListCell(HWND list, int row, int column) {
+    std::array<char, kItemTextSize> text{};
+    LVITEMA item{};
+    item.mask = LVIF_TEXT;
+    item.iItem = row;
+    item.iSubItem = column;
+    item.pszText = text.data();
+    item.cchTextMax = static_cast<int>(text.size());
+    SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    return platform::Cp932ToUtf8(std::string(text.data(), strnlen(text.data(), text.size())));
+}
+
+// What a person reads in a list view's rows (one array of cell texts per row, in the columns' order) and
+// on a tab control's tabs; they are no windows of their own.
+json ItemsOf(HWND window, const std::string& className) {
+    if (SameClass(className, WC_LISTVIEWA)) {
+        auto header = reinterpret_cast<HWND>(SendMessageA(window, LVM_GETHEADER, 0, 0));
+        auto columns = header != nullptr ? static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
+        auto rows = static_cast<int>(SendMessageA(window, LVM_GETITEMCOUNT, 0, 0));
+        json items = json::array();
+        for (int row = 0; row < rows; ++row) {
+            json cells = json::array();
+            for (int column = 0; column < std::max(columns, 1); ++column) {
+                cells.push_back(ListCell(window, row, column));
+            }
+            items.push_back(cells);
+        }
+        return items;
+    }
+    if (SameClass(className, WC_TABCONTROLA)) {
+        auto tabs = static_cast<int>(SendMessageA(window, TCM_GETITEMCOUNT, 0, 0));
+        json items = json::array();
+        for (int tab = 0; tab < tabs; ++tab) {
+            std::array<char, kItemTextSize> text{};
+            TCITEMA item{};
+            item.mask = TCIF_TEXT;
+            item.pszText = text.data();
+            item.cchTextMax = static_cast<int>(text.size());
+            SendMessageA(window, TCM_GETITEMA, static_cast<WPARAM>(tab), reinterpret_cast<LPARAM>(&item));
+            items.push_back(platform::Cp932ToUtf8(std::string(text.data(), strnlen(text.data(), text.size()))));
+        }
+        return items;
+    }
+    return nullptr;
+}
+
 json RectOf(HWND window) {
     RECT rect{};
     GetWindowRect(window, &rect);
@@ -116,6 +167,7 @@ json WindowTree(HWND window) {
                 {"text", TextOf(window)},
                 {"check", CheckOf(window, className, style)},
                 {"selection", SelectionOf(window, className)},
+                {"items", ItemsOf(window, className)},
                 {"enabled", (style & WS_DISABLED) == 0},
                 {"visible", (style & WS_VISIBLE) != 0},
                 {"rect", RectOf(window)},

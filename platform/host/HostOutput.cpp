@@ -69,6 +69,9 @@ std::string TreeLines(const json& node, int depth) {
     if (node.contains("selection") && !node["selection"].is_null()) {
         line << " selection=" << node["selection"];
     }
+    if (node.contains("items") && node["items"].is_array()) {
+        line << " items=" << node["items"].dump();
+    }
     line << '\n';
     std::string text = line.str();
     for (const json& child : node.value("children", json::array())) {

@@ -336,7 +336,7 @@ TEST_F(Ks7Host, ShowPrintsTheFormsWindowTreeInTemplateOrder) {
     EXPECT_EQ(ids, (std::vector<int>{1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009}));
     const json& use = form["children"][1];
     EXPECT_EQ(use, json::parse(R"j({"id": 1002, "class": "Button", "text": "使用する", "check": "unchecked",
-        "selection": null, "enabled": true, "visible": true, "rect": [15, 45, 135, 60], "children": []})j"));
+        "selection": null, "items": null, "enabled": true, "visible": true, "rect": [15, 45, 135, 60], "children": []})j"));
     EXPECT_EQ(form["children"][2]["selection"], 0);
     EXPECT_EQ(form["children"][2]["text"], "100");
     EXPECT_EQ(form["children"][5]["enabled"], false);
