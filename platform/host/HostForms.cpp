@@ -115,7 +115,8 @@ json ItemsOf(HWND window, const std::string& className) {
             item.pszText = text.data();
             item.cchTextMax = static_cast<int>(text.size());
             SendMessageA(window, TCM_GETITEMA, static_cast<WPARAM>(tab), reinterpret_cast<LPARAM>(&item));
-            items.push_back(platform::Cp932ToUtf8(std::string(text.data(), strnlen(text.data(), text.size()))));
+            items.push_back(
+                platform::Cp932ToUtf8(std::string(text.data(), strnlen(text.data(), text.size()))));
         }
         return items;
     }

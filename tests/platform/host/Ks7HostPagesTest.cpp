@@ -127,7 +127,8 @@ TEST_F(Ks7HostPages, TheTimerPagePrintsAsCheckedIn) {
             printed += line.substr(2) + "\n";
         }
     }
-    EXPECT_EQ(printed, testsupport::ReadFile(std::string(KS7_SOURCE_DIR) + "/tests/fixtures/pages/timer-page.txt"))
+    EXPECT_EQ(printed,
+              testsupport::ReadFile(std::string(KS7_SOURCE_DIR) + "/tests/fixtures/pages/timer-page.txt"))
         << ran.out;
 }
 
@@ -145,8 +146,9 @@ TEST_F(Ks7HostPages, TheFormsOfOneEntryComeInTheirOrder) {
 // Typed within range, a value reaches the record at once; out of range, only leaving the edit brings it
 // into range; a spin click steps it. Re-showing a page reads the record again.
 TEST_F(Ks7HostPages, InterruptControllerAndTimerTakeTypingFocusAndSpins) {
-    Ran intc = RunSample("show 2 clear 1011 type 1011 4 show 2 type 1011 9 focus-next spin 1012 down 2 save-form "
-                         "show 2");
+    Ran intc =
+        RunSample("show 2 clear 1011 type 1011 4 show 2 type 1011 9 focus-next spin 1012 down 2 save-form "
+                  "show 2");
     ASSERT_EQ(intc.code, 0) << intc.err;
     EXPECT_EQ(Control(intc, 1011, 0)["text"], "6");
     EXPECT_EQ(Control(intc, 1013, 0)["text"], "0xFC");
@@ -175,7 +177,8 @@ TEST_F(Ks7HostPages, CoreViewSwitchesTabsAndEditsHandlers) {
     const json tabs = Control(ran, 12320, 0);
     EXPECT_EQ(tabs["items"], json::parse(R"j(["CPU例外ハンドラ", "低消費電力モード"])j"));
     EXPECT_EQ(tabs["selection"], 0);
-    EXPECT_EQ(Control(ran, 1002, 0)["items"], json::parse(R"j([["1", "Undefined instruction", "undef_handler"],
+    EXPECT_EQ(Control(ran, 1002, 0)["items"],
+              json::parse(R"j([["1", "Undefined instruction", "undef_handler"],
         ["2", "SVC", "svc_handler"], ["3", "Prefetch abort", ""], ["4", "Data abort", "dabort_handler"]])j"));
     EXPECT_EQ(Action(ran, "edit-handler")["focus"], 1002);
 
@@ -199,8 +202,9 @@ TEST_F(Ks7HostPages, UartPageChoosesTriggersAndTogglesUse) {
     EXPECT_EQ(Action(ran, "choose")["item"], 1);
     EXPECT_EQ(Control(ran, 9081, 1)["selection"], 1);
     EXPECT_EQ(Control(ran, 9081, 1)["text"], "4バイト");
-    EXPECT_EQ(Objects(ran, "remove", "name", "click"),
-              (std::vector<std::string>{"ID_DEV_UART0 uart0", "ID_FLG_UART0 uart0 events", "ID_ISR_UART0 uart0"}))
+    EXPECT_EQ(
+        Objects(ran, "remove", "name", "click"),
+        (std::vector<std::string>{"ID_DEV_UART0 uart0", "ID_FLG_UART0 uart0 events", "ID_ISR_UART0 uart0"}))
         << "a use click withdraws the channel's objects";
     EXPECT_EQ(Control(ran, 9001, 2)["check"], "unchecked");
     for (int id : {9007, 9085, 9087, 9081, 9082, 9017}) {
@@ -222,7 +226,8 @@ TEST_F(Ks7HostPages, EthernetPageLimitsTypingAndResets) {
     }
     EXPECT_EQ(Control(ran, 9100, 2)["selection"], 0);
     EXPECT_EQ(Objects(ran, "update", "imask"), Objects(ran, "update", "imask", "save-form"));
-    EXPECT_EQ(Objects(ran, "update", "imask"), (std::vector<std::string>{"ID_ISR_EMAC0 248", "ID_ISR_EMAC0 160"}))
+    EXPECT_EQ(Objects(ran, "update", "imask"),
+              (std::vector<std::string>{"ID_ISR_EMAC0 248", "ID_ISR_EMAC0 160"}))
         << "each save announces the level saved: the bound, then the reset value";
 }
 
@@ -250,7 +255,8 @@ TEST_F(Ks7HostPages, HiddenAndDisabledControlsAreRefused) {
         ASSERT_NE(refused, ran.lines.end()) << ran.out;
         EXPECT_EQ(ran.lines.back()["action"], "finish");
         EXPECT_TRUE((*refused)["result"].is_null()) << *refused;
-        EXPECT_NE(refused->value("error", "").find(c.message), std::string::npos) << c.actions << ": " << *refused;
+        EXPECT_NE(refused->value("error", "").find(c.message), std::string::npos)
+            << c.actions << ": " << *refused;
     }
 }
 

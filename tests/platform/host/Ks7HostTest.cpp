@@ -1,8 +1,8 @@
 // ks7host run as a program, as a person or a build script runs it: over a small plug-in library of the
 // tests whose entries tell what they were given and send one of each record, and over the real plug-in.
+#include "Ks7HostProgram.h"
 #include "platform/win32/CodePage.h"
 #include "platform/win32/Path.h"
-#include "Ks7HostProgram.h"
 #include "support/LibraryFile.h"
 #include "support/TempFolder.h"
 
@@ -300,8 +300,9 @@ TEST_F(Ks7Host, APluginThatCannotBeLoadedOrStartedEndsWithCodeOne) {
     const std::size_t loadable = testsupport::LoadableSegmentsEnd(plugin);
     ASSERT_GT(loadable, 0u);
     folder.Write("truncated.so", plugin.substr(0, loadable / 2));
-    for (const std::string& library : {(folder.path / "text.so").string(), (folder.path / "missing.so").string(),
-                                       (folder.path / "truncated.so").string()}) {
+    for (const std::string& library :
+         {(folder.path / "text.so").string(), (folder.path / "missing.so").string(),
+          (folder.path / "truncated.so").string()}) {
         Ran ran = Run({"--plugin", library, "--json", "info"});
         EXPECT_EQ(ran.code, 1) << library;
         EXPECT_NE(ran.err.find("cannot load the plug-in"), std::string::npos) << ran.err;
