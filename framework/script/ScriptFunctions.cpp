@@ -152,6 +152,9 @@ const char* ZELKGetParamString(const char* name, int index) {
     if (document->GetParam(name, ZELKP_PARAM_STRING, index, 0, g_answer, nullptr) == 0) {
         return nullptr;
     }
+    // A forwarded question is answered by another plug-in, which may fill the buffer to its end; the text
+    // is read no further than the buffer's last byte but one.
+    g_answer[ZELKP_PARAM_STRING_SIZE - 1] = '\0';
     return g_answer;
 }
 

@@ -9,7 +9,7 @@ struct lua_State;
 // The process-wide output file name (native form, as scripts open it with io); empty until a script ran.
 const char* ZELKGetOutputFile();
 // The document's text answer for the key and index, or null when it has none. The text lives in the
-// process-wide answer buffer until the next question.
+// process-wide answer buffer until the next question; it is always terminated within the buffer.
 const char* ZELKGetParamString(const char* name, int index);
 // The document's integer answer, 0 when it has none.
 long ZELKGetParamInteger(const char* name, int index);

@@ -60,6 +60,11 @@ public:
             *static_cast<int*>(out) = index;
             return 1;
         }
+        if (key == "CFG_FILLS_THE_BUFFER" && type == ZELKP_PARAM_STRING) {
+            // A peer that answers a forwarded question with no terminating zero in the buffer.
+            std::memset(out, 'y', ZELKP_PARAM_STRING_SIZE);
+            return 1;
+        }
         if (key == "CFG_WRITES_BUT_DECLINES" && type == ZELKP_PARAM_INT) {
             *static_cast<int*>(out) = 99;
             return 0;
@@ -169,6 +174,15 @@ TEST_F(ScriptFunctionsTest, UnansweredQuestionsGiveNilAndZeroAndANilNameNeverRea
     EXPECT_EQ(document.questions[0].name, "CFG_NOBODY");
     EXPECT_EQ(document.questions[1].name, "CFG_NOBODY");
     EXPECT_EQ(document.questions[2].name, "CFG_WRITES_BUT_DECLINES");
+}
+
+TEST_F(ScriptFunctionsTest, AnAnswerThatFillsTheWholeBufferIsReadUpToItsLastByteButOne) {
+    CString error;
+    ASSERT_TRUE(Run("local text = ZELKGetParamString('CFG_FILLS_THE_BUFFER', 0)\n"
+                    "out:write(#text, '|', (text:gsub('y', '')))",
+                    error))
+        << error;
+    EXPECT_EQ(written, "255|");
 }
 
 TEST_F(ScriptFunctionsTest, ReturnedTextIsACopyThatLaterQuestionsLeaveAlone) {
