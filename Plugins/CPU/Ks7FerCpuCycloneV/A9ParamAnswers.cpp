@@ -69,11 +69,11 @@ std::optional<std::string> ChipCore(CA9Document&, int) {
     return GetCurrentChipCore();
 }
 
-constexpr Row kCpuRows[] = {
+constexpr auto kCpuRows = MakeParamTable<CA9Document>({
     {"CFG_CPU_TARGET", Row::Text{CpuTarget}}, {"CFG_CPU_CORE_COUNT", Row::Number{CoreCount}},
     {"CFG_CPU_COREID", Row::Number{CoreId}},  {"CFG_CPU_CORE", Row::Text{CoreName}},
     {"CFG_CPU_CORE_DIR", Row::Text{CoreDir}}, {"CFG_CPU_CORE_NAME", Row::Text{ChipCore}},
-};
+});
 
 // ---- Interrupt controller --------------------------------------------------------------------------------
 
@@ -121,14 +121,14 @@ std::optional<std::string> IntcInit(CA9Document& document, int) {
     return intc->driver.init;
 }
 
-constexpr Row kIntcRows[] = {
+constexpr auto kIntcRows = MakeParamTable<CA9Document>({
     {"CFG_INTC_INIT", Row::Text{IntcInit}},
     {"CFG_INTC_PM", Row::Number{Priority<&PriorityValues::highest>}},
     {"CFG_INTC_PBIT", Row::Number{PriorityBits}},
     {"CFG_INTC_PS", Row::Number{Priority<&PriorityValues::step>}},
     {"CFG_INTC_PMIN", Row::Number{Priority<&PriorityValues::lowest>}},
     {"CFG_INTC_PMAX", Row::Number{Priority<&PriorityValues::highest>}},
-};
+});
 
 // ---- Private timer ---------------------------------------------------------------------------------------
 
@@ -161,12 +161,12 @@ std::optional<std::string> TimerInit(CA9Document& document, int) {
     return timer->driver.init;
 }
 
-constexpr Row kTimerRows[] = {
+constexpr auto kTimerRows = MakeParamTable<CA9Document>({
     {"CFG_TIM_USE", Row::Number{TimerUse}},
     {"CFG_TIM_IPL", Row::Number{TimerLevel}},
     {"CFG_TIM_INIT", Row::Text{TimerInit}},
     {"CFG_TIM_CLK", Row::Number{TimerClock}},
-};
+});
 
 } // namespace
 

@@ -20,7 +20,7 @@ std::optional<std::int32_t> CoreField(CCortexARDocument& document, int index) {
     return static_cast<std::int32_t>(core->*Field);
 }
 
-constexpr Row kCpuRows[] = {
+constexpr auto kCpuRows = MakeParamTable<CCortexARDocument>({
     {"CFG_INTNOMIN", Row::Number{CoreField<&CZELKCpuCortexA::intNoMin>}},
     {"CFG_INTNOMAX", Row::Number{CoreField<&CZELKCpuCortexA::intNoMax>}},
     {"CFG_INTNOINC", Row::Number{CoreField<&CZELKCpuCortexA::intNoStep>}},
@@ -28,7 +28,7 @@ constexpr Row kCpuRows[] = {
     {"CFG_IMASK_MAX", Row::Number{CoreField<&CZELKCpuCortexA::imaskMax>}},
     {"CFG_IMASK_INC", Row::Number{CoreField<&CZELKCpuCortexA::imaskStep>}},
     {"CFG_LOWPOWER_SLEEP", Row::Number{CoreField<&CZELKCpuCortexA::sleep>}},
-};
+});
 
 } // namespace
 

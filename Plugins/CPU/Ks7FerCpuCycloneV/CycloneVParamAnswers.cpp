@@ -26,9 +26,9 @@ std::optional<std::int32_t> CpuId(CCycloneVDocument&, int) {
     return 72100;
 }
 
-constexpr Row kCpuRows[] = {
+constexpr auto kCpuRows = MakeParamTable<CCycloneVDocument>({
     {"CFG_CPUID", Row::Number{CpuId}},
-};
+});
 
 // ---- UART channels ---------------------------------------------------------------------------------------
 
@@ -83,7 +83,7 @@ std::optional<std::string> UartReg(CCycloneVDocument& document, int index) {
     return (*channel)->GetUartReg();
 }
 
-constexpr Row kUartRows[] = {
+constexpr auto kUartRows = MakeParamTable<CCycloneVDocument>({
     {"CFG_PERIPH_UART", Row::Number{UartCount}},
     {"CFG_UART_COUNT", Row::Number{UartCount}},
     {"CFG_PERIPH_UART_USE", Row::Number{UartField<&CUart::use>}},
@@ -101,7 +101,7 @@ constexpr Row kUartRows[] = {
     {"CFG_UART_TTRG", Row::Number{UartField<&CUart::txTrigger>}},
     {"CFG_UART_FIFO", Row::Number{UartField<&CUart::fifo>}},
     {"CFG_UART_CLK", Row::Number{UartField<&CUart::clock>}},
-};
+});
 
 // ---- Ethernet controllers --------------------------------------------------------------------------------
 
@@ -226,7 +226,7 @@ std::optional<std::int32_t> SnmpUse(CCycloneVDocument&, int) {
     return IsSnmpUsed() ? 1 : 0;
 }
 
-constexpr Row kEtherRows[] = {
+constexpr auto kEtherRows = MakeParamTable<CCycloneVDocument>({
     {"CFG_PERIPH_ETHER", Row::Number{EtherCount}},
     {"CFG_PERIPH_ETHER_USE", Row::Number{EtherField<&CEther::use>}},
     {"CFG_PERIPH_ETHER_JUMBOFRAME", Row::Number{EtherField<&CEther::jumboFrame>}},
@@ -257,7 +257,7 @@ constexpr Row kEtherRows[] = {
     {"CFG_PERIPH_WIRL5_IF_COUNT", Row::Command{NetworkInterfaceCount}},
     {"CFG_PERIPH_WIRL5_IFDEV", Row::Command{NetworkInterfaceDevice}},
     {"CFG_PERIPH_ETHER_SNMP_USE", Row::Number{SnmpUse}},
-};
+});
 
 } // namespace
 

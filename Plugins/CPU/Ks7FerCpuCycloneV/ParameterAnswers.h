@@ -9,6 +9,7 @@
 
 #include "framework/host/ZELKpApi.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -54,25 +55,77 @@ struct ParamRow {
     std::variant<Number, Text, Command> answer;
 };
 
-// The row of exactly that key (compared in full, case-sensitively), or null.
+// A layer's table: its rows, put in order of key length and then key text when the table is made (at
+// compile time), so that a key is found by a binary search. A mask of the lengths that its keys have turns
+// most questions for other layers away before any comparison. Every key appears once.
 template <class Document, std::size_t N>
-const ParamRow<Document>* FindParamRow(const ParamRow<Document> (&table)[N], const char* name) {
-    if (name == nullptr) {
-        return nullptr;
-    }
-    const std::string_view key(name);
-    for (const ParamRow<Document>& row : table) {
-        if (row.key == key) {
-            return &row;
+class ParamTable {
+public:
+    using Row = ParamRow<Document>;
+
+    consteval explicit ParamTable(const Row (&rows)[N]) {
+        for (std::size_t i = 0; i < N; ++i) {
+            Row row = rows[i];
+            std::size_t at = i;
+            for (; at > 0 && Before(row, m_rows[at - 1]); --at) {
+                m_rows[at] = m_rows[at - 1];
+            }
+            m_rows[at] = row;
+            m_lengths |= LengthBit(row.key.size());
+        }
+        for (std::size_t i = 1; i < N; ++i) {
+            if (m_rows[i - 1].key == m_rows[i].key) {
+                throw "a key appears twice in one table"; // not a constant expression: the build fails
+            }
         }
     }
-    return nullptr;
+
+    // The row of exactly that key (compared in full, case-sensitively), or null.
+    const Row* Find(const char* name) const {
+        if (name == nullptr) {
+            return nullptr;
+        }
+        const std::string_view key(name);
+        if ((m_lengths & LengthBit(key.size())) == 0) {
+            return nullptr;
+        }
+        std::size_t low = 0;
+        std::size_t high = N;
+        while (low < high) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (Before(m_rows[middle].key, key)) {
+                low = middle + 1;
+            } else {
+                high = middle;
+            }
+        }
+        return low < N && m_rows[low].key == key ? &m_rows[low] : nullptr;
+    }
+
+private:
+    // Bit n for a length n below 63; all longer keys share the top bit.
+    static constexpr std::uint64_t LengthBit(std::size_t length) {
+        return std::uint64_t{1} << (length < 63 ? length : 63);
+    }
+    static constexpr bool Before(std::string_view a, std::string_view b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    }
+    static constexpr bool Before(const Row& a, const Row& b) { return Before(a.key, b.key); }
+
+    std::array<Row, N> m_rows{};
+    std::uint64_t m_lengths = 0;
+};
+
+// The table of a layer's rows: MakeParamTable<Document>({{"CFG_KEY", Row::Number{...}}, ...}).
+template <class Document, std::size_t N>
+consteval ParamTable<Document, N> MakeParamTable(const ParamRow<Document> (&rows)[N]) {
+    return ParamTable<Document, N>(rows);
 }
 
 // Answers the request from the table; true when a row answered.
 template <class Document, std::size_t N>
-bool AnswerFromTable(const ParamRow<Document> (&table)[N], Document& document, const ParamRequest& request) {
-    const ParamRow<Document>* row = FindParamRow(table, request.name);
+bool AnswerFromTable(const ParamTable<Document, N>& table, Document& document, const ParamRequest& request) {
+    const ParamRow<Document>* row = table.Find(request.name);
     if (row == nullptr) {
         return false;
     }
