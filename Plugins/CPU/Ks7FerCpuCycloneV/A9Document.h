@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+class CA9Configs;
+class CA9Settings;
+
 class CA9Document : public CCortexARDocument {
 public:
     // Non-zero when the question was answered.
@@ -22,6 +25,10 @@ public:
     // updated to the level. Nothing when the document's settings have no timer category.
     static void NotifyTimerIsr(CZELKpDocument* document, std::uint32_t level, bool use);
     static void UpdateTimerIsrLevel(CZELKpDocument* document, std::uint32_t level);
+
+    // m_settings and m_configs as this layer's, for the parameter answers; null when they are others.
+    CastCache<CKs7FerCpuSettingsBase, CA9Settings> m_a9Settings;
+    CastCache<CKs7FerCpuConfigsBase, CA9Configs> m_a9Configs;
 
 protected:
     CA9Document() = default;

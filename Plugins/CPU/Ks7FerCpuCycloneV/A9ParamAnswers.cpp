@@ -14,12 +14,12 @@ namespace {
 
 using Row = ParamRow<CA9Document>;
 
-const CA9Settings* Settings(const CA9Document& document) {
-    return dynamic_cast<const CA9Settings*>(document.m_settings);
+const CA9Settings* Settings(CA9Document& document) {
+    return document.m_a9Settings.Get(document.m_settings);
 }
 
-const CA9Configs* Configs(const CA9Document& document) {
-    return dynamic_cast<const CA9Configs*>(document.m_configs);
+const CA9Configs* Configs(CA9Document& document) {
+    return document.m_a9Configs.Get(document.m_configs);
 }
 
 // True when the MPCore category holds the core category of that index.

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuDocBase.h"
+#include "framework/util/CastCache.h"
 
 namespace CPU::Ferro {
 class CZELKCpuCortexA;
 }
+class CCortexARConfigs;
 
 class CCortexARDocument : public CKs7FerCpuDocBase {
 public:
@@ -25,6 +27,9 @@ public:
     // Asks the kernel plug-in for the core's exception handlers and stores each one answered in the
     // core's exception of that number. Nothing for a core that is not there.
     void LoadExceptionHandlersFromHost(int core);
+
+    // m_configs as this layer's configuration data, for the parameter answers; null when it is other data.
+    CastCache<CKs7FerCpuConfigsBase, CCortexARConfigs> m_cortexARConfigs;
 
 protected:
     CCortexARDocument() = default;

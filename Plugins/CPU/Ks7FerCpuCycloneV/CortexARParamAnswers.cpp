@@ -12,7 +12,7 @@ using Row = ParamRow<CCortexARDocument>;
 // A field of the core record at index; nothing for an index outside the core list.
 template <auto Field>
 std::optional<std::int32_t> CoreField(CCortexARDocument& document, int index) {
-    const auto* configs = dynamic_cast<const CCortexARConfigs*>(document.m_configs);
+    const CCortexARConfigs* configs = document.m_cortexARConfigs.Get(document.m_configs);
     const CZELKCpuCortexA* core = configs != nullptr ? ListEntry(configs->cores, index) : nullptr;
     if (core == nullptr) {
         return std::nullopt;

@@ -7,6 +7,8 @@
 #include <cstdint>
 
 class CEther;
+class CCycloneVConfigs;
+class CCycloneVSettings;
 
 class CCycloneVDocument : public CA9Document {
 public:
@@ -41,4 +43,8 @@ public:
     // or removed; or its ISRs updated to the record's level. Nothing for a controller without a category.
     static void RegisterEtherObjects(CZELKpDocument* document, int controller, std::int32_t level, bool use);
     static void UpdateEtherIsrLevels(CZELKpDocument* document, int controller, const CEther& record);
+
+    // m_settings and m_configs as the Cyclone V's, for the parameter answers; null when they are others.
+    CastCache<CKs7FerCpuSettingsBase, CCycloneVSettings> m_cycloneVSettings;
+    CastCache<CKs7FerCpuConfigsBase, CCycloneVConfigs> m_cycloneVConfigs;
 };

@@ -12,12 +12,12 @@ namespace {
 
 using Row = ParamRow<CCycloneVDocument>;
 
-const CCycloneVSettings* Settings(const CCycloneVDocument& document) {
-    return dynamic_cast<const CCycloneVSettings*>(document.m_settings);
+const CCycloneVSettings* Settings(CCycloneVDocument& document) {
+    return document.m_cycloneVSettings.Get(document.m_settings);
 }
 
 CCycloneVConfigs* Configs(CCycloneVDocument& document) {
-    return dynamic_cast<CCycloneVConfigs*>(document.m_configs);
+    return document.m_cycloneVConfigs.Get(document.m_configs);
 }
 
 // ---- Processor -------------------------------------------------------------------------------------------
