@@ -15,9 +15,9 @@ public:
     int QueryPeripheral(const ZELKP_PERIPH_QUERY* query) override;
 
     // The Cortex-A/R keys, then the cores of the MPCore category and the plug-in's chip.
-    bool GetCpuParam(const char* name, int type, int index, int mode, void* out) override;
-    virtual bool GetIntcParam(const char* name, int type, int index, int mode, void* out);
-    virtual bool GetTimerParam(const char* name, int type, int index, int mode, void* out);
+    bool GetCpuParam(const ParamRequest& request) override;
+    virtual bool GetIntcParam(const ParamRequest& request);
+    virtual bool GetTimerParam(const ParamRequest& request);
     // The answer about the named peripheral; non-zero when answered.
     virtual int GetPeripheralInfo(const ZELKP_PERIPH_QUERY* query, const char* peripheral);
 

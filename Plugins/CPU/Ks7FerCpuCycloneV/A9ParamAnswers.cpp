@@ -170,17 +170,17 @@ constexpr auto kTimerRows = MakeParamTable<CA9Document>({
 
 } // namespace
 
-bool CA9Document::GetCpuParam(const char* name, int type, int index, int mode, void* out) {
-    return CCortexARDocument::GetCpuParam(name, type, index, mode, out) ||
-           AnswerFromTable(kCpuRows, *this, ParamRequest{name, type, index, mode, out});
+bool CA9Document::GetCpuParam(const ParamRequest& request) {
+    return CCortexARDocument::GetCpuParam(request) ||
+           AnswerFromTable(kCpuRows, *this, request);
 }
 
-bool CA9Document::GetIntcParam(const char* name, int type, int index, int mode, void* out) {
-    return AnswerFromTable(kIntcRows, *this, ParamRequest{name, type, index, mode, out});
+bool CA9Document::GetIntcParam(const ParamRequest& request) {
+    return AnswerFromTable(kIntcRows, *this, request);
 }
 
-bool CA9Document::GetTimerParam(const char* name, int type, int index, int mode, void* out) {
-    return AnswerFromTable(kTimerRows, *this, ParamRequest{name, type, index, mode, out});
+bool CA9Document::GetTimerParam(const ParamRequest& request) {
+    return AnswerFromTable(kTimerRows, *this, request);
 }
 
 int CA9Document::QueryPeripheral(const ZELKP_PERIPH_QUERY* query) {

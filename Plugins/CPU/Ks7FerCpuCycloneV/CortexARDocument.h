@@ -9,6 +9,7 @@ namespace CPU::Ferro {
 class CZELKCpuCortexA;
 }
 class CCortexARConfigs;
+struct ParamRequest;
 
 class CCortexARDocument : public CKs7FerCpuDocBase {
 public:
@@ -18,8 +19,8 @@ public:
     // Deletes the configuration data, then the settings; both pointers become null.
     virtual void ReleaseData();
     // The layers' parameter answers: true when the layer knows the key and wrote its answer to out.
-    virtual bool GetCpuParam(const char* name, int type, int index, int mode, void* out);
-    virtual bool GetEtherParam(const char* name, int type, int index, int mode, void* out);
+    virtual bool GetCpuParam(const ParamRequest& request);
+    virtual bool GetEtherParam(const ParamRequest& request);
 
     // Tells the host the core's exception handlers: a remove of each exception, then an add of each one
     // that has a handler. Nothing for a core that is not there.

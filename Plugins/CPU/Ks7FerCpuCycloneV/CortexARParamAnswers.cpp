@@ -32,11 +32,11 @@ constexpr auto kCpuRows = MakeParamTable<CCortexARDocument>({
 
 } // namespace
 
-bool CCortexARDocument::GetCpuParam(const char* name, int type, int index, int mode, void* out) {
-    return AnswerFromTable(kCpuRows, *this, ParamRequest{name, type, index, mode, out});
+bool CCortexARDocument::GetCpuParam(const ParamRequest& request) {
+    return AnswerFromTable(kCpuRows, *this, request);
 }
 
 // The Ethernet controllers belong to the chips of the layers below.
-bool CCortexARDocument::GetEtherParam(const char*, int, int, int, void*) {
+bool CCortexARDocument::GetEtherParam(const ParamRequest&) {
     return false;
 }

@@ -29,10 +29,10 @@ public:
     // true when there was none.
     bool Validate(ZELKP_LOG_CALLBACK log) override;
     int GetParam(const char* name, int type, int index, int mode, void* out, const void* origin) override;
-    bool GetCpuParam(const char* name, int type, int index, int mode, void* out) override;
-    bool GetEtherParam(const char* name, int type, int index, int mode, void* out) override;
+    bool GetCpuParam(const ParamRequest& request) override;
+    bool GetEtherParam(const ParamRequest& request) override;
 
-    virtual bool GetUartParam(const char* name, int type, int index, int mode, void* out);
+    virtual bool GetUartParam(const ParamRequest& request);
 
     // The kernel objects of a UART channel (its index in the UART category's channel list): copies of its
     // device and event flag, then its own ISRs, which take the level. Added (use) or removed, or updated.

@@ -277,9 +277,9 @@ int CCycloneVDocument::GetParam(const char* name, int type, int index, int mode,
     if (name == nullptr) {
         return 0;
     }
-    if (GetCpuParam(name, type, index, mode, out) || GetIntcParam(name, type, index, mode, out) ||
-        GetTimerParam(name, type, index, mode, out) || GetUartParam(name, type, index, mode, out) ||
-        GetEtherParam(name, type, index, mode, out)) {
+    const ParamRequest request{name, type, index, mode, out};
+    if (GetCpuParam(request) || GetIntcParam(request) || GetTimerParam(request) || GetUartParam(request) ||
+        GetEtherParam(request)) {
         return 1;
     }
     if (out == nullptr) {
@@ -289,16 +289,16 @@ int CCycloneVDocument::GetParam(const char* name, int type, int index, int mode,
     return static_cast<int>(AskHost(ZELKP_MSG_QUERY_PARAM, ZELKP_KIND_KERNEL, &forwarded));
 }
 
-bool CCycloneVDocument::GetCpuParam(const char* name, int type, int index, int mode, void* out) {
-    return CA9Document::GetCpuParam(name, type, index, mode, out) ||
-           AnswerFromTable(kCpuRows, *this, ParamRequest{name, type, index, mode, out});
+bool CCycloneVDocument::GetCpuParam(const ParamRequest& request) {
+    return CA9Document::GetCpuParam(request) ||
+           AnswerFromTable(kCpuRows, *this, request);
 }
 
-bool CCycloneVDocument::GetUartParam(const char* name, int type, int index, int mode, void* out) {
-    return AnswerFromTable(kUartRows, *this, ParamRequest{name, type, index, mode, out});
+bool CCycloneVDocument::GetUartParam(const ParamRequest& request) {
+    return AnswerFromTable(kUartRows, *this, request);
 }
 
-bool CCycloneVDocument::GetEtherParam(const char* name, int type, int index, int mode, void* out) {
-    return CA9Document::GetEtherParam(name, type, index, mode, out) ||
-           AnswerFromTable(kEtherRows, *this, ParamRequest{name, type, index, mode, out});
+bool CCycloneVDocument::GetEtherParam(const ParamRequest& request) {
+    return CA9Document::GetEtherParam(request) ||
+           AnswerFromTable(kEtherRows, *this, request);
 }

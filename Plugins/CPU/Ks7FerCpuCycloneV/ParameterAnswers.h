@@ -10,20 +10,70 @@
 #include "framework/host/ZELKpApi.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
+// A key's text and its hash, worked out once for a question and used by every layer's table.
+struct ParamKey {
+    // The key of name; a null name gives a key with null text, which no table holds.
+    static constexpr ParamKey Of(const char* name) {
+        if (name == nullptr) {
+            return {};
+        }
+        return ParamKey(std::string_view(name));
+    }
+    constexpr ParamKey() = default;
+    constexpr explicit ParamKey(std::string_view key) : text(key), hash(HashOf(key)) {}
+
+    // A hash that mixes the key in 8-byte words, little-endian whatever the machine.
+    static constexpr std::uint64_t HashOf(std::string_view key) {
+        constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15u;
+        std::uint64_t hash = (key.size() + 1) * kMultiplier;
+        std::size_t at = 0;
+        for (; at + 8 <= key.size(); at += 8) {
+            hash = (hash ^ Word(key, at, 8)) * kMultiplier;
+        }
+        if (at < key.size()) {
+            hash = (hash ^ Word(key, at, key.size() - at)) * kMultiplier;
+        }
+        return hash ^ (hash >> 29) ^ (hash >> 47);
+    }
+
+    std::string_view text{};
+    std::uint64_t hash = 0;
+
+private:
+    static constexpr std::uint64_t Word(std::string_view key, std::size_t at, std::size_t count) {
+        if (!std::is_constant_evaluated() && count == 8 && std::endian::native == std::endian::little) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, key.data() + at, 8);
+            return word;
+        }
+        std::uint64_t word = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            word |= std::uint64_t{static_cast<unsigned char>(key[at + i])} << (8 * i);
+        }
+        return word;
+    }
+};
+
 // The fields of a parameter question that the layers see.
 struct ParamRequest {
+    constexpr ParamRequest(const char* name, int type, int index, int mode, void* out)
+        : name(name), type(type), index(index), mode(mode), out(out), key(ParamKey::Of(name)) {}
+
     const char* name;
     int type;
     int index;
     int mode;
     void* out;
+    ParamKey key;
 };
 
 // The most characters of a text answer; the buffer also holds the terminating zero.
@@ -55,9 +105,8 @@ struct ParamRow {
     std::variant<Number, Text, Command> answer;
 };
 
-// A layer's table: its rows, put in order of key length and then key text when the table is made (at
-// compile time), so that a key is found by a binary search. A mask of the lengths that its keys have turns
-// most questions for other layers away before any comparison. Every key appears once.
+// A layer's table: its rows, and a hash table over their keys made with them (at compile time), so that
+// a question for a key of another layer costs one or two compares of hashes. Every key appears once.
 template <class Document, std::size_t N>
 class ParamTable {
 public:
@@ -65,55 +114,45 @@ public:
 
     consteval explicit ParamTable(const Row (&rows)[N]) {
         for (std::size_t i = 0; i < N; ++i) {
-            Row row = rows[i];
-            std::size_t at = i;
-            for (; at > 0 && Before(row, m_rows[at - 1]); --at) {
-                m_rows[at] = m_rows[at - 1];
+            m_rows[i] = rows[i];
+            m_hashes[i] = ParamKey::HashOf(rows[i].key);
+            for (std::size_t j = 0; j < i; ++j) {
+                if (rows[j].key == rows[i].key) {
+                    throw "a key appears twice in one table"; // not a constant expression: the build fails
+                }
             }
-            m_rows[at] = row;
-            m_lengths |= LengthBit(row.key.size());
-        }
-        for (std::size_t i = 1; i < N; ++i) {
-            if (m_rows[i - 1].key == m_rows[i].key) {
-                throw "a key appears twice in one table"; // not a constant expression: the build fails
+            std::size_t slot = m_hashes[i] & (kSlots - 1);
+            while (m_slots[slot] != 0) {
+                slot = (slot + 1) & (kSlots - 1);
             }
+            m_slots[slot] = static_cast<std::uint8_t>(i + 1);
         }
     }
 
     // The row of exactly that key (compared in full, case-sensitively), or null.
-    const Row* Find(const char* name) const {
-        if (name == nullptr) {
+    const Row* Find(const ParamKey& key) const {
+        if (key.text.data() == nullptr) {
             return nullptr;
         }
-        const std::string_view key(name);
-        if ((m_lengths & LengthBit(key.size())) == 0) {
-            return nullptr;
-        }
-        std::size_t low = 0;
-        std::size_t high = N;
-        while (low < high) {
-            const std::size_t middle = low + (high - low) / 2;
-            if (Before(m_rows[middle].key, key)) {
-                low = middle + 1;
-            } else {
-                high = middle;
+        for (std::size_t slot = key.hash & (kSlots - 1);; slot = (slot + 1) & (kSlots - 1)) {
+            const std::size_t entry = m_slots[slot];
+            if (entry == 0) {
+                return nullptr;
+            }
+            if (m_hashes[entry - 1] == key.hash && m_rows[entry - 1].key == key.text) {
+                return &m_rows[entry - 1];
             }
         }
-        return low < N && m_rows[low].key == key ? &m_rows[low] : nullptr;
     }
 
 private:
-    // Bit n for a length n below 63; all longer keys share the top bit.
-    static constexpr std::uint64_t LengthBit(std::size_t length) {
-        return std::uint64_t{1} << (length < 63 ? length : 63);
-    }
-    static constexpr bool Before(std::string_view a, std::string_view b) {
-        return a.size() != b.size() ? a.size() < b.size() : a < b;
-    }
-    static constexpr bool Before(const Row& a, const Row& b) { return Before(a.key, b.key); }
+    // At least twice as many slots as rows, so that a search meets an empty slot soon.
+    static constexpr std::size_t kSlots = std::bit_ceil(2 * N);
+    static_assert(N < 255, "a slot holds a row's position plus one in a byte");
 
     std::array<Row, N> m_rows{};
-    std::uint64_t m_lengths = 0;
+    std::array<std::uint64_t, N> m_hashes{};
+    std::array<std::uint8_t, kSlots> m_slots{}; // 0 for an empty slot, else the row's position plus one
 };
 
 // The table of a layer's rows: MakeParamTable<Document>({{"CFG_KEY", Row::Number{...}}, ...}).
@@ -125,7 +164,7 @@ consteval ParamTable<Document, N> MakeParamTable(const ParamRow<Document> (&rows
 // Answers the request from the table; true when a row answered.
 template <class Document, std::size_t N>
 bool AnswerFromTable(const ParamTable<Document, N>& table, Document& document, const ParamRequest& request) {
-    const ParamRow<Document>* row = table.Find(request.name);
+    const ParamRow<Document>* row = table.Find(request.key);
     if (row == nullptr) {
         return false;
     }

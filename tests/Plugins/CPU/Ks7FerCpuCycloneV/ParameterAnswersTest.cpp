@@ -132,7 +132,8 @@ TEST_F(ParamTableTest, CommandsSeeTheWholeQuestionEvenWithoutOut) {
 }
 
 // The position in the list written by the row that answered; the rows are given in no particular order,
-// with keys of one length, keys that are prefixes of others and keys longer than 63 characters.
+// with keys of one length, keys that are prefixes of others, keys that fill whole 8-byte words and long
+// keys. A key found at all shows that its hash at run time is the one the table was made with.
 template <int Position>
 std::optional<std::int32_t> RowPosition(NameList&, int) {
     return Position;
@@ -148,6 +149,7 @@ constexpr auto kManyRows = MakeParamTable<NameList>({
     {"CFG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_KEY", Row::Number{RowPosition<6>}},
     {"CFG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_KEY", Row::Number{RowPosition<7>}},
     {"CFG_AA", Row::Number{RowPosition<8>}},
+    {"CFG_SIXTEEN_KEYS", Row::Number{RowPosition<9>}},
 });
 
 TEST(ParamTableLookupTest, EveryKeyFindsItsOwnRowAndNoOtherKeyFindsOne) {
@@ -162,6 +164,7 @@ TEST(ParamTableLookupTest, EveryKeyFindsItsOwnRowAndNoOtherKeyFindsOne) {
         {"CFG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_KEY", 6},
         {"CFG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_KEY", 7},
         {"CFG_AA", 8},
+        {"CFG_SIXTEEN_KEYS", 9},
     };
     for (const auto& [name, position] : found) {
         int value = -1;
@@ -170,7 +173,7 @@ TEST(ParamTableLookupTest, EveryKeyFindsItsOwnRowAndNoOtherKeyFindsOne) {
         EXPECT_EQ(value, position) << name;
     }
     for (const char* name :
-         {"CFG_D", "CFG_0", "CFG_ABC", "CFG", "", "cfg_a", "CFG_AC", "CFG_BA", "CFG_Z",
+         {"CFG_D", "CFG_0", "CFG_ABC", "CFG", "", "cfg_a", "CFG_AC", "CFG_BA", "CFG_Z", "CFG_SIXTEEN_KEY", "CFG_SIXTEEN_KEYZ",
           "CFG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_KEY2",
           "CFG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_KEY"}) {
         int value = -1;
