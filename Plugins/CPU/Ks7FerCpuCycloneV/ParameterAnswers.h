@@ -31,16 +31,18 @@ struct ParamKey {
     constexpr ParamKey() = default;
     constexpr explicit ParamKey(std::string_view key) : text(key), hash(HashOf(key)) {}
 
-    // A hash that mixes the key in 8-byte words, little-endian whatever the machine.
+    // A hash that mixes the key in 8-byte words, read little-endian whatever the machine; a key of 8 or more
+    // characters ends with its last 8 characters as one word, so that the rest takes a single read.
     static constexpr std::uint64_t HashOf(std::string_view key) {
         constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15u;
         std::uint64_t hash = (key.size() + 1) * kMultiplier;
-        std::size_t at = 0;
-        for (; at + 8 <= key.size(); at += 8) {
-            hash = (hash ^ Word(key, at, 8)) * kMultiplier;
-        }
-        if (at < key.size()) {
-            hash = (hash ^ Word(key, at, key.size() - at)) * kMultiplier;
+        if (key.size() < 8) {
+            hash = (hash ^ Word(key, 0, key.size())) * kMultiplier;
+        } else {
+            for (std::size_t at = 0; at + 8 < key.size(); at += 8) {
+                hash = (hash ^ Word(key, at, 8)) * kMultiplier;
+            }
+            hash = (hash ^ Word(key, key.size() - 8, 8)) * kMultiplier;
         }
         return hash ^ (hash >> 29) ^ (hash >> 47);
     }
