@@ -107,8 +107,9 @@ struct ParamRow {
     std::variant<Number, Text, Command> answer;
 };
 
-// A layer's table: its rows, and a hash table over their keys made with them (at compile time), so that
-// a question for a key of another layer costs one or two compares of hashes. Every key appears once.
+// A layer's table: its rows, and a hash table over their keys made with them (at compile time). A mask of
+// one bit of each key's hash turns most questions for other layers' keys away before the hash table is
+// searched; the rest cost a compare of hashes or two. Every key appears once.
 template <class Document, std::size_t N>
 class ParamTable {
 public:
@@ -118,6 +119,7 @@ public:
         for (std::size_t i = 0; i < N; ++i) {
             m_rows[i] = rows[i];
             m_hashes[i] = ParamKey::HashOf(rows[i].key);
+            m_filter |= FilterBit(m_hashes[i]);
             for (std::size_t j = 0; j < i; ++j) {
                 if (rows[j].key == rows[i].key) {
                     throw "a key appears twice in one table"; // not a constant expression: the build fails
@@ -133,7 +135,7 @@ public:
 
     // The row of exactly that key (compared in full, case-sensitively), or null.
     const Row* Find(const ParamKey& key) const {
-        if (key.text.data() == nullptr) {
+        if (key.text.data() == nullptr || (m_filter & FilterBit(key.hash)) == 0) {
             return nullptr;
         }
         for (std::size_t slot = key.hash & (kSlots - 1);; slot = (slot + 1) & (kSlots - 1)) {
@@ -152,9 +154,13 @@ private:
     static constexpr std::size_t kSlots = std::bit_ceil(2 * N);
     static_assert(N < 255, "a slot holds a row's position plus one in a byte");
 
+    // The mask bit of a hash: picked by its top 6 bits, which the slots do not use.
+    static constexpr std::uint64_t FilterBit(std::uint64_t hash) { return std::uint64_t{1} << (hash >> 58); }
+
     std::array<Row, N> m_rows{};
     std::array<std::uint64_t, N> m_hashes{};
     std::array<std::uint8_t, kSlots> m_slots{}; // 0 for an empty slot, else the row's position plus one
+    std::uint64_t m_filter = 0;                  // the mask bits of the keys' hashes
 };
 
 // The table of a layer's rows: MakeParamTable<Document>({{"CFG_KEY", Row::Number{...}}, ...}).
@@ -163,32 +169,37 @@ consteval ParamTable<Document, N> MakeParamTable(const ParamRow<Document> (&rows
     return ParamTable<Document, N>(rows);
 }
 
-// Answers the request from the table; true when a row answered.
-template <class Document, std::size_t N>
-bool AnswerFromTable(const ParamTable<Document, N>& table, Document& document, const ParamRequest& request) {
-    const ParamRow<Document>* row = table.Find(request.key);
-    if (row == nullptr) {
-        return false;
-    }
+// Answers the request from the row of its key; true when the row answered.
+template <class Document>
+bool AnswerFromRow(const ParamRow<Document>& row, Document& document, const ParamRequest& request) {
     using Row = ParamRow<Document>;
-    if (const auto* command = std::get_if<typename Row::Command>(&row->answer)) {
+    if (const auto* command = std::get_if<typename Row::Command>(&row.answer)) {
         return (*command)(document, request);
     }
     if (request.out == nullptr) {
         return false;
     }
-    if (const auto* number = std::get_if<typename Row::Number>(&row->answer)) {
+    if (const auto* number = std::get_if<typename Row::Number>(&row.answer)) {
         std::optional<std::int32_t> value = (*number)(document, request.index);
         if (value) {
             WriteNumberAnswer(request.type, request.out, *value);
         }
         return value.has_value();
     }
-    std::optional<std::string> text = std::get<typename Row::Text>(row->answer)(document, request.index);
+    std::optional<std::string> text = std::get<typename Row::Text>(row.answer)(document, request.index);
     if (text) {
         WriteTextAnswer(request.type, request.out, *text);
     }
     return text.has_value();
+}
+
+// Answers the request from the table; true when a row answered. Most questions are for keys of other
+// layers, so the search stays apart from the answer, small enough to be inlined where the layer asks.
+template <class Document, std::size_t N>
+inline bool AnswerFromTable(const ParamTable<Document, N>& table, Document& document,
+                            const ParamRequest& request) {
+    const ParamRow<Document>* row = table.Find(request.key);
+    return row != nullptr && AnswerFromRow(*row, document, request);
 }
 
 // The host interface of the plug-in object: the origin of the questions that this plug-in passes on, and
