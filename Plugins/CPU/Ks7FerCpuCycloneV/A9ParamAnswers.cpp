@@ -70,9 +70,12 @@ std::optional<std::string> ChipCore(CA9Document&, int) {
 }
 
 constexpr auto kCpuRows = MakeParamTable<CA9Document>({
-    {"CFG_CPU_TARGET", Row::Text{CpuTarget}}, {"CFG_CPU_CORE_COUNT", Row::Number{CoreCount}},
-    {"CFG_CPU_COREID", Row::Number{CoreId}},  {"CFG_CPU_CORE", Row::Text{CoreName}},
-    {"CFG_CPU_CORE_DIR", Row::Text{CoreDir}}, {"CFG_CPU_CORE_NAME", Row::Text{ChipCore}},
+    {"CFG_CPU_TARGET", Row::Text{CpuTarget}},
+    {"CFG_CPU_CORE_COUNT", Row::Number{CoreCount}},
+    {"CFG_CPU_COREID", Row::Number{CoreId}},
+    {"CFG_CPU_CORE", Row::Text{CoreName}},
+    {"CFG_CPU_CORE_DIR", Row::Text{CoreDir}},
+    {"CFG_CPU_CORE_NAME", Row::Text{ChipCore}},
 });
 
 // ---- Interrupt controller --------------------------------------------------------------------------------
@@ -171,8 +174,7 @@ constexpr auto kTimerRows = MakeParamTable<CA9Document>({
 } // namespace
 
 bool CA9Document::GetCpuParam(const ParamRequest& request) {
-    return CCortexARDocument::GetCpuParam(request) ||
-           AnswerFromTable(kCpuRows, *this, request);
+    return CCortexARDocument::GetCpuParam(request) || AnswerFromTable(kCpuRows, *this, request);
 }
 
 bool CA9Document::GetIntcParam(const ParamRequest& request) {

@@ -290,8 +290,7 @@ int CCycloneVDocument::GetParam(const char* name, int type, int index, int mode,
 }
 
 bool CCycloneVDocument::GetCpuParam(const ParamRequest& request) {
-    return CA9Document::GetCpuParam(request) ||
-           AnswerFromTable(kCpuRows, *this, request);
+    return CA9Document::GetCpuParam(request) || AnswerFromTable(kCpuRows, *this, request);
 }
 
 bool CCycloneVDocument::GetUartParam(const ParamRequest& request) {
@@ -299,6 +298,5 @@ bool CCycloneVDocument::GetUartParam(const ParamRequest& request) {
 }
 
 bool CCycloneVDocument::GetEtherParam(const ParamRequest& request) {
-    return CA9Document::GetEtherParam(request) ||
-           AnswerFromTable(kEtherRows, *this, request);
+    return CA9Document::GetEtherParam(request) || AnswerFromTable(kEtherRows, *this, request);
 }

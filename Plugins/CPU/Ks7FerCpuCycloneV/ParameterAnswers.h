@@ -160,7 +160,7 @@ private:
     std::array<Row, N> m_rows{};
     std::array<std::uint64_t, N> m_hashes{};
     std::array<std::uint8_t, kSlots> m_slots{}; // 0 for an empty slot, else the row's position plus one
-    std::uint64_t m_filter = 0;                  // the mask bits of the keys' hashes
+    std::uint64_t m_filter = 0;                 // the mask bits of the keys' hashes
 };
 
 // The table of a layer's rows: MakeParamTable<Document>({{"CFG_KEY", Row::Number{...}}, ...}).

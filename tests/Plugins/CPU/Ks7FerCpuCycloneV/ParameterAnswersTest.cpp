@@ -173,8 +173,8 @@ TEST(ParamTableLookupTest, EveryKeyFindsItsOwnRowAndNoOtherKeyFindsOne) {
         EXPECT_EQ(value, position) << name;
     }
     for (const char* name :
-         {"CFG_D", "CFG_0", "CFG_ABC", "CFG", "", "cfg_a", "CFG_AC", "CFG_BA", "CFG_Z", "CFG_SIXTEEN_KEY", "CFG_SIXTEEN_KEYZ",
-          "CFG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_KEY2",
+         {"CFG_D", "CFG_0", "CFG_ABC", "CFG", "", "cfg_a", "CFG_AC", "CFG_BA", "CFG_Z", "CFG_SIXTEEN_KEY",
+          "CFG_SIXTEEN_KEYZ", "CFG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_KEY2",
           "CFG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_KEY"}) {
         int value = -1;
         EXPECT_FALSE(AnswerFromTable(kManyRows, list, ParamRequest{name, ZELKP_PARAM_INT, 0, 0, &value}))
