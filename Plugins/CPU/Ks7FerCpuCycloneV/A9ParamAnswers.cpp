@@ -14,12 +14,12 @@ namespace {
 
 using Row = ParamRow<CA9Document>;
 
-const CA9Settings* Settings(const CA9Document& document) {
-    return dynamic_cast<const CA9Settings*>(document.m_settings);
+const CA9Settings* Settings(CA9Document& document) {
+    return document.m_a9Settings.Get(document.m_settings);
 }
 
-const CA9Configs* Configs(const CA9Document& document) {
-    return dynamic_cast<const CA9Configs*>(document.m_configs);
+const CA9Configs* Configs(CA9Document& document) {
+    return document.m_a9Configs.Get(document.m_configs);
 }
 
 // True when the MPCore category holds the core category of that index.
@@ -69,11 +69,14 @@ std::optional<std::string> ChipCore(CA9Document&, int) {
     return GetCurrentChipCore();
 }
 
-constexpr Row kCpuRows[] = {
-    {"CFG_CPU_TARGET", Row::Text{CpuTarget}}, {"CFG_CPU_CORE_COUNT", Row::Number{CoreCount}},
-    {"CFG_CPU_COREID", Row::Number{CoreId}},  {"CFG_CPU_CORE", Row::Text{CoreName}},
-    {"CFG_CPU_CORE_DIR", Row::Text{CoreDir}}, {"CFG_CPU_CORE_NAME", Row::Text{ChipCore}},
-};
+constexpr auto kCpuRows = MakeParamTable<CA9Document>({
+    {"CFG_CPU_TARGET", Row::Text{CpuTarget}},
+    {"CFG_CPU_CORE_COUNT", Row::Number{CoreCount}},
+    {"CFG_CPU_COREID", Row::Number{CoreId}},
+    {"CFG_CPU_CORE", Row::Text{CoreName}},
+    {"CFG_CPU_CORE_DIR", Row::Text{CoreDir}},
+    {"CFG_CPU_CORE_NAME", Row::Text{ChipCore}},
+});
 
 // ---- Interrupt controller --------------------------------------------------------------------------------
 
@@ -121,14 +124,14 @@ std::optional<std::string> IntcInit(CA9Document& document, int) {
     return intc->driver.init;
 }
 
-constexpr Row kIntcRows[] = {
+constexpr auto kIntcRows = MakeParamTable<CA9Document>({
     {"CFG_INTC_INIT", Row::Text{IntcInit}},
     {"CFG_INTC_PM", Row::Number{Priority<&PriorityValues::highest>}},
     {"CFG_INTC_PBIT", Row::Number{PriorityBits}},
     {"CFG_INTC_PS", Row::Number{Priority<&PriorityValues::step>}},
     {"CFG_INTC_PMIN", Row::Number{Priority<&PriorityValues::lowest>}},
     {"CFG_INTC_PMAX", Row::Number{Priority<&PriorityValues::highest>}},
-};
+});
 
 // ---- Private timer ---------------------------------------------------------------------------------------
 
@@ -161,26 +164,25 @@ std::optional<std::string> TimerInit(CA9Document& document, int) {
     return timer->driver.init;
 }
 
-constexpr Row kTimerRows[] = {
+constexpr auto kTimerRows = MakeParamTable<CA9Document>({
     {"CFG_TIM_USE", Row::Number{TimerUse}},
     {"CFG_TIM_IPL", Row::Number{TimerLevel}},
     {"CFG_TIM_INIT", Row::Text{TimerInit}},
     {"CFG_TIM_CLK", Row::Number{TimerClock}},
-};
+});
 
 } // namespace
 
-bool CA9Document::GetCpuParam(const char* name, int type, int index, int mode, void* out) {
-    return CCortexARDocument::GetCpuParam(name, type, index, mode, out) ||
-           AnswerFromTable(kCpuRows, *this, ParamRequest{name, type, index, mode, out});
+bool CA9Document::GetCpuParam(const ParamRequest& request) {
+    return CCortexARDocument::GetCpuParam(request) || AnswerFromTable(kCpuRows, *this, request);
 }
 
-bool CA9Document::GetIntcParam(const char* name, int type, int index, int mode, void* out) {
-    return AnswerFromTable(kIntcRows, *this, ParamRequest{name, type, index, mode, out});
+bool CA9Document::GetIntcParam(const ParamRequest& request) {
+    return AnswerFromTable(kIntcRows, *this, request);
 }
 
-bool CA9Document::GetTimerParam(const char* name, int type, int index, int mode, void* out) {
-    return AnswerFromTable(kTimerRows, *this, ParamRequest{name, type, index, mode, out});
+bool CA9Document::GetTimerParam(const ParamRequest& request) {
+    return AnswerFromTable(kTimerRows, *this, request);
 }
 
 int CA9Document::QueryPeripheral(const ZELKP_PERIPH_QUERY* query) {

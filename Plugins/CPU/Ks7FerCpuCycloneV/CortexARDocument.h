@@ -3,10 +3,13 @@
 #pragma once
 
 #include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuDocBase.h"
+#include "framework/util/CastCache.h"
 
 namespace CPU::Ferro {
 class CZELKCpuCortexA;
 }
+class CCortexARConfigs;
+struct ParamRequest;
 
 class CCortexARDocument : public CKs7FerCpuDocBase {
 public:
@@ -16,8 +19,8 @@ public:
     // Deletes the configuration data, then the settings; both pointers become null.
     virtual void ReleaseData();
     // The layers' parameter answers: true when the layer knows the key and wrote its answer to out.
-    virtual bool GetCpuParam(const char* name, int type, int index, int mode, void* out);
-    virtual bool GetEtherParam(const char* name, int type, int index, int mode, void* out);
+    virtual bool GetCpuParam(const ParamRequest& request);
+    virtual bool GetEtherParam(const ParamRequest& request);
 
     // Tells the host the core's exception handlers: a remove of each exception, then an add of each one
     // that has a handler. Nothing for a core that is not there.
@@ -25,6 +28,9 @@ public:
     // Asks the kernel plug-in for the core's exception handlers and stores each one answered in the
     // core's exception of that number. Nothing for a core that is not there.
     void LoadExceptionHandlersFromHost(int core);
+
+    // m_configs as this layer's configuration data, for the parameter answers; null when it is other data.
+    CastCache<CKs7FerCpuConfigsBase, CCortexARConfigs> m_cortexARConfigs;
 
 protected:
     CCortexARDocument() = default;

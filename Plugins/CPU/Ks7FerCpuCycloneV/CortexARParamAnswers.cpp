@@ -12,7 +12,7 @@ using Row = ParamRow<CCortexARDocument>;
 // A field of the core record at index; nothing for an index outside the core list.
 template <auto Field>
 std::optional<std::int32_t> CoreField(CCortexARDocument& document, int index) {
-    const auto* configs = dynamic_cast<const CCortexARConfigs*>(document.m_configs);
+    const CCortexARConfigs* configs = document.m_cortexARConfigs.Get(document.m_configs);
     const CZELKCpuCortexA* core = configs != nullptr ? ListEntry(configs->cores, index) : nullptr;
     if (core == nullptr) {
         return std::nullopt;
@@ -20,7 +20,7 @@ std::optional<std::int32_t> CoreField(CCortexARDocument& document, int index) {
     return static_cast<std::int32_t>(core->*Field);
 }
 
-constexpr Row kCpuRows[] = {
+constexpr auto kCpuRows = MakeParamTable<CCortexARDocument>({
     {"CFG_INTNOMIN", Row::Number{CoreField<&CZELKCpuCortexA::intNoMin>}},
     {"CFG_INTNOMAX", Row::Number{CoreField<&CZELKCpuCortexA::intNoMax>}},
     {"CFG_INTNOINC", Row::Number{CoreField<&CZELKCpuCortexA::intNoStep>}},
@@ -28,15 +28,15 @@ constexpr Row kCpuRows[] = {
     {"CFG_IMASK_MAX", Row::Number{CoreField<&CZELKCpuCortexA::imaskMax>}},
     {"CFG_IMASK_INC", Row::Number{CoreField<&CZELKCpuCortexA::imaskStep>}},
     {"CFG_LOWPOWER_SLEEP", Row::Number{CoreField<&CZELKCpuCortexA::sleep>}},
-};
+});
 
 } // namespace
 
-bool CCortexARDocument::GetCpuParam(const char* name, int type, int index, int mode, void* out) {
-    return AnswerFromTable(kCpuRows, *this, ParamRequest{name, type, index, mode, out});
+bool CCortexARDocument::GetCpuParam(const ParamRequest& request) {
+    return AnswerFromTable(kCpuRows, *this, request);
 }
 
 // The Ethernet controllers belong to the chips of the layers below.
-bool CCortexARDocument::GetEtherParam(const char*, int, int, int, void*) {
+bool CCortexARDocument::GetEtherParam(const ParamRequest&) {
     return false;
 }

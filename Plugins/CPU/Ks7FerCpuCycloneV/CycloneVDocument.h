@@ -7,6 +7,8 @@
 #include <cstdint>
 
 class CEther;
+class CCycloneVConfigs;
+class CCycloneVSettings;
 
 class CCycloneVDocument : public CA9Document {
 public:
@@ -27,10 +29,10 @@ public:
     // true when there was none.
     bool Validate(ZELKP_LOG_CALLBACK log) override;
     int GetParam(const char* name, int type, int index, int mode, void* out, const void* origin) override;
-    bool GetCpuParam(const char* name, int type, int index, int mode, void* out) override;
-    bool GetEtherParam(const char* name, int type, int index, int mode, void* out) override;
+    bool GetCpuParam(const ParamRequest& request) override;
+    bool GetEtherParam(const ParamRequest& request) override;
 
-    virtual bool GetUartParam(const char* name, int type, int index, int mode, void* out);
+    virtual bool GetUartParam(const ParamRequest& request);
 
     // The kernel objects of a UART channel (its index in the UART category's channel list): copies of its
     // device and event flag, then its own ISRs, which take the level. Added (use) or removed, or updated.
@@ -41,4 +43,8 @@ public:
     // or removed; or its ISRs updated to the record's level. Nothing for a controller without a category.
     static void RegisterEtherObjects(CZELKpDocument* document, int controller, std::int32_t level, bool use);
     static void UpdateEtherIsrLevels(CZELKpDocument* document, int controller, const CEther& record);
+
+    // m_settings and m_configs as the Cyclone V's, for the parameter answers; null when they are others.
+    CastCache<CKs7FerCpuSettingsBase, CCycloneVSettings> m_cycloneVSettings;
+    CastCache<CKs7FerCpuConfigsBase, CCycloneVConfigs> m_cycloneVConfigs;
 };

@@ -12,12 +12,12 @@ namespace {
 
 using Row = ParamRow<CCycloneVDocument>;
 
-const CCycloneVSettings* Settings(const CCycloneVDocument& document) {
-    return dynamic_cast<const CCycloneVSettings*>(document.m_settings);
+const CCycloneVSettings* Settings(CCycloneVDocument& document) {
+    return document.m_cycloneVSettings.Get(document.m_settings);
 }
 
 CCycloneVConfigs* Configs(CCycloneVDocument& document) {
-    return dynamic_cast<CCycloneVConfigs*>(document.m_configs);
+    return document.m_cycloneVConfigs.Get(document.m_configs);
 }
 
 // ---- Processor -------------------------------------------------------------------------------------------
@@ -26,9 +26,9 @@ std::optional<std::int32_t> CpuId(CCycloneVDocument&, int) {
     return 72100;
 }
 
-constexpr Row kCpuRows[] = {
+constexpr auto kCpuRows = MakeParamTable<CCycloneVDocument>({
     {"CFG_CPUID", Row::Number{CpuId}},
-};
+});
 
 // ---- UART channels ---------------------------------------------------------------------------------------
 
@@ -83,7 +83,7 @@ std::optional<std::string> UartReg(CCycloneVDocument& document, int index) {
     return (*channel)->GetUartReg();
 }
 
-constexpr Row kUartRows[] = {
+constexpr auto kUartRows = MakeParamTable<CCycloneVDocument>({
     {"CFG_PERIPH_UART", Row::Number{UartCount}},
     {"CFG_UART_COUNT", Row::Number{UartCount}},
     {"CFG_PERIPH_UART_USE", Row::Number{UartField<&CUart::use>}},
@@ -101,7 +101,7 @@ constexpr Row kUartRows[] = {
     {"CFG_UART_TTRG", Row::Number{UartField<&CUart::txTrigger>}},
     {"CFG_UART_FIFO", Row::Number{UartField<&CUart::fifo>}},
     {"CFG_UART_CLK", Row::Number{UartField<&CUart::clock>}},
-};
+});
 
 // ---- Ethernet controllers --------------------------------------------------------------------------------
 
@@ -226,7 +226,7 @@ std::optional<std::int32_t> SnmpUse(CCycloneVDocument&, int) {
     return IsSnmpUsed() ? 1 : 0;
 }
 
-constexpr Row kEtherRows[] = {
+constexpr auto kEtherRows = MakeParamTable<CCycloneVDocument>({
     {"CFG_PERIPH_ETHER", Row::Number{EtherCount}},
     {"CFG_PERIPH_ETHER_USE", Row::Number{EtherField<&CEther::use>}},
     {"CFG_PERIPH_ETHER_JUMBOFRAME", Row::Number{EtherField<&CEther::jumboFrame>}},
@@ -257,7 +257,7 @@ constexpr Row kEtherRows[] = {
     {"CFG_PERIPH_WIRL5_IF_COUNT", Row::Command{NetworkInterfaceCount}},
     {"CFG_PERIPH_WIRL5_IFDEV", Row::Command{NetworkInterfaceDevice}},
     {"CFG_PERIPH_ETHER_SNMP_USE", Row::Number{SnmpUse}},
-};
+});
 
 } // namespace
 
@@ -277,9 +277,9 @@ int CCycloneVDocument::GetParam(const char* name, int type, int index, int mode,
     if (name == nullptr) {
         return 0;
     }
-    if (GetCpuParam(name, type, index, mode, out) || GetIntcParam(name, type, index, mode, out) ||
-        GetTimerParam(name, type, index, mode, out) || GetUartParam(name, type, index, mode, out) ||
-        GetEtherParam(name, type, index, mode, out)) {
+    const ParamRequest request{name, type, index, mode, out};
+    if (GetCpuParam(request) || GetIntcParam(request) || GetTimerParam(request) || GetUartParam(request) ||
+        GetEtherParam(request)) {
         return 1;
     }
     if (out == nullptr) {
@@ -289,16 +289,14 @@ int CCycloneVDocument::GetParam(const char* name, int type, int index, int mode,
     return static_cast<int>(AskHost(ZELKP_MSG_QUERY_PARAM, ZELKP_KIND_KERNEL, &forwarded));
 }
 
-bool CCycloneVDocument::GetCpuParam(const char* name, int type, int index, int mode, void* out) {
-    return CA9Document::GetCpuParam(name, type, index, mode, out) ||
-           AnswerFromTable(kCpuRows, *this, ParamRequest{name, type, index, mode, out});
+bool CCycloneVDocument::GetCpuParam(const ParamRequest& request) {
+    return CA9Document::GetCpuParam(request) || AnswerFromTable(kCpuRows, *this, request);
 }
 
-bool CCycloneVDocument::GetUartParam(const char* name, int type, int index, int mode, void* out) {
-    return AnswerFromTable(kUartRows, *this, ParamRequest{name, type, index, mode, out});
+bool CCycloneVDocument::GetUartParam(const ParamRequest& request) {
+    return AnswerFromTable(kUartRows, *this, request);
 }
 
-bool CCycloneVDocument::GetEtherParam(const char* name, int type, int index, int mode, void* out) {
-    return CA9Document::GetEtherParam(name, type, index, mode, out) ||
-           AnswerFromTable(kEtherRows, *this, ParamRequest{name, type, index, mode, out});
+bool CCycloneVDocument::GetEtherParam(const ParamRequest& request) {
+    return CA9Document::GetEtherParam(request) || AnswerFromTable(kEtherRows, *this, request);
 }

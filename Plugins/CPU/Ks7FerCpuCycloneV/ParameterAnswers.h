@@ -9,20 +9,73 @@
 
 #include "framework/host/ZELKpApi.h"
 
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
+// A key's text and its hash, worked out once for a question and used by every layer's table.
+struct ParamKey {
+    // The key of name; a null name gives a key with null text, which no table holds.
+    static constexpr ParamKey Of(const char* name) {
+        if (name == nullptr) {
+            return {};
+        }
+        return ParamKey(std::string_view(name));
+    }
+    constexpr ParamKey() = default;
+    constexpr explicit ParamKey(std::string_view key) : text(key), hash(HashOf(key)) {}
+
+    // A hash that mixes the key in 8-byte words, read little-endian whatever the machine; a key of 8 or more
+    // characters ends with its last 8 characters as one word, so that the rest takes a single read.
+    static constexpr std::uint64_t HashOf(std::string_view key) {
+        constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15u;
+        std::uint64_t hash = (key.size() + 1) * kMultiplier;
+        if (key.size() < 8) {
+            hash = (hash ^ Word(key, 0, key.size())) * kMultiplier;
+        } else {
+            for (std::size_t at = 0; at + 8 < key.size(); at += 8) {
+                hash = (hash ^ Word(key, at, 8)) * kMultiplier;
+            }
+            hash = (hash ^ Word(key, key.size() - 8, 8)) * kMultiplier;
+        }
+        return hash ^ (hash >> 29) ^ (hash >> 47);
+    }
+
+    std::string_view text{};
+    std::uint64_t hash = 0;
+
+private:
+    static constexpr std::uint64_t Word(std::string_view key, std::size_t at, std::size_t count) {
+        if (!std::is_constant_evaluated() && count == 8 && std::endian::native == std::endian::little) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, key.data() + at, 8);
+            return word;
+        }
+        std::uint64_t word = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            word |= std::uint64_t{static_cast<unsigned char>(key[at + i])} << (8 * i);
+        }
+        return word;
+    }
+};
+
 // The fields of a parameter question that the layers see.
 struct ParamRequest {
+    constexpr ParamRequest(const char* name, int type, int index, int mode, void* out)
+        : name(name), type(type), index(index), mode(mode), out(out), key(ParamKey::Of(name)) {}
+
     const char* name;
     int type;
     int index;
     int mode;
     void* out;
+    ParamKey key;
 };
 
 // The most characters of a text answer; the buffer also holds the terminating zero.
@@ -54,47 +107,99 @@ struct ParamRow {
     std::variant<Number, Text, Command> answer;
 };
 
-// The row of exactly that key (compared in full, case-sensitively), or null.
+// A layer's table: its rows, and a hash table over their keys made with them (at compile time). A mask of
+// one bit of each key's hash turns most questions for other layers' keys away before the hash table is
+// searched; the rest cost a compare of hashes or two. Every key appears once.
 template <class Document, std::size_t N>
-const ParamRow<Document>* FindParamRow(const ParamRow<Document> (&table)[N], const char* name) {
-    if (name == nullptr) {
-        return nullptr;
-    }
-    const std::string_view key(name);
-    for (const ParamRow<Document>& row : table) {
-        if (row.key == key) {
-            return &row;
+class ParamTable {
+public:
+    using Row = ParamRow<Document>;
+
+    consteval explicit ParamTable(const Row (&rows)[N]) {
+        for (std::size_t i = 0; i < N; ++i) {
+            m_rows[i] = rows[i];
+            m_hashes[i] = ParamKey::HashOf(rows[i].key);
+            m_filter |= FilterBit(m_hashes[i]);
+            for (std::size_t j = 0; j < i; ++j) {
+                if (rows[j].key == rows[i].key) {
+                    throw "a key appears twice in one table"; // not a constant expression: the build fails
+                }
+            }
+            std::size_t slot = m_hashes[i] & (kSlots - 1);
+            while (m_slots[slot] != 0) {
+                slot = (slot + 1) & (kSlots - 1);
+            }
+            m_slots[slot] = static_cast<std::uint8_t>(i + 1);
         }
     }
-    return nullptr;
+
+    // The row of exactly that key (compared in full, case-sensitively), or null.
+    const Row* Find(const ParamKey& key) const {
+        if (key.text.data() == nullptr || (m_filter & FilterBit(key.hash)) == 0) {
+            return nullptr;
+        }
+        for (std::size_t slot = key.hash & (kSlots - 1);; slot = (slot + 1) & (kSlots - 1)) {
+            const std::size_t entry = m_slots[slot];
+            if (entry == 0) {
+                return nullptr;
+            }
+            if (m_hashes[entry - 1] == key.hash && m_rows[entry - 1].key == key.text) {
+                return &m_rows[entry - 1];
+            }
+        }
+    }
+
+private:
+    // At least twice as many slots as rows, so that a search meets an empty slot soon.
+    static constexpr std::size_t kSlots = std::bit_ceil(2 * N);
+    static_assert(N < 255, "a slot holds a row's position plus one in a byte");
+
+    // The mask bit of a hash: picked by its top 6 bits, which the slots do not use.
+    static constexpr std::uint64_t FilterBit(std::uint64_t hash) { return std::uint64_t{1} << (hash >> 58); }
+
+    std::array<Row, N> m_rows{};
+    std::array<std::uint64_t, N> m_hashes{};
+    std::array<std::uint8_t, kSlots> m_slots{}; // 0 for an empty slot, else the row's position plus one
+    std::uint64_t m_filter = 0;                 // the mask bits of the keys' hashes
+};
+
+// The table of a layer's rows: MakeParamTable<Document>({{"CFG_KEY", Row::Number{...}}, ...}).
+template <class Document, std::size_t N>
+consteval ParamTable<Document, N> MakeParamTable(const ParamRow<Document> (&rows)[N]) {
+    return ParamTable<Document, N>(rows);
 }
 
-// Answers the request from the table; true when a row answered.
-template <class Document, std::size_t N>
-bool AnswerFromTable(const ParamRow<Document> (&table)[N], Document& document, const ParamRequest& request) {
-    const ParamRow<Document>* row = FindParamRow(table, request.name);
-    if (row == nullptr) {
-        return false;
-    }
+// Answers the request from the row of its key; true when the row answered.
+template <class Document>
+bool AnswerFromRow(const ParamRow<Document>& row, Document& document, const ParamRequest& request) {
     using Row = ParamRow<Document>;
-    if (const auto* command = std::get_if<typename Row::Command>(&row->answer)) {
+    if (const auto* command = std::get_if<typename Row::Command>(&row.answer)) {
         return (*command)(document, request);
     }
     if (request.out == nullptr) {
         return false;
     }
-    if (const auto* number = std::get_if<typename Row::Number>(&row->answer)) {
+    if (const auto* number = std::get_if<typename Row::Number>(&row.answer)) {
         std::optional<std::int32_t> value = (*number)(document, request.index);
         if (value) {
             WriteNumberAnswer(request.type, request.out, *value);
         }
         return value.has_value();
     }
-    std::optional<std::string> text = std::get<typename Row::Text>(row->answer)(document, request.index);
+    std::optional<std::string> text = std::get<typename Row::Text>(row.answer)(document, request.index);
     if (text) {
         WriteTextAnswer(request.type, request.out, *text);
     }
     return text.has_value();
+}
+
+// Answers the request from the table; true when a row answered. Most questions are for keys of other
+// layers, so the search stays apart from the answer, small enough to be inlined where the layer asks.
+template <class Document, std::size_t N>
+inline bool AnswerFromTable(const ParamTable<Document, N>& table, Document& document,
+                            const ParamRequest& request) {
+    const ParamRow<Document>* row = table.Find(request.key);
+    return row != nullptr && AnswerFromRow(*row, document, request);
 }
 
 // The host interface of the plug-in object: the origin of the questions that this plug-in passes on, and

@@ -2,6 +2,7 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/CycloneVDocument.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/CycloneVSettings.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuBase.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuConfigsBase.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/ParameterAnswers.h"
 #include "framework/host/PluginModuleFixture.h"
 #include "framework/host/ZELKpApp.h"
@@ -763,6 +764,44 @@ TEST_F(DocumentParamTest, BeforeAnyMarkupTheCategoryKeysAreUnanswered) {
             EXPECT_EQ(value, -1);
             EXPECT_TRUE(buffer.Untouched());
         }
+    }
+}
+
+// Configuration data of no layer of this plug-in.
+class StandInConfigs : public CKs7FerCpuConfigsBase {
+public:
+    bool LoadProject(const char*, const void*) override { return false; }
+    bool SaveProject(const char*, const ZELKP_PROJECT_VERSION*) override { return false; }
+    bool SaveXml(const char*, const ZELKP_PROJECT_VERSION*) override { return false; }
+    void Clear() override {}
+    void LoadFromSettings(CKs7FerCpuSettingsBase*) override {}
+};
+
+// Every answer sees the data the document holds at the time of the question, also when other code puts
+// other data in place of the document's or the document makes its data anew.
+TEST_F(DocumentParamTest, AnswersFollowTheDataTheDocumentHoldsNow) {
+    auto pbit = [&] {
+        int value = -1;
+        const int result = AskInt("CFG_INTC_PBIT", 0, value);
+        return result == 1 ? value : -1;
+    };
+    configs->intc.priorityBits = 5;
+    EXPECT_EQ(pbit(), 5);
+
+    StandInConfigs standIn;
+    document->m_configs = &standIn;
+    EXPECT_EQ(pbit(), -1); // passed on to the kernel plug-in, which does not answer
+    EXPECT_EQ(QuestionsTo(ZELKP_KIND_KERNEL).size(), 1u);
+    document->m_configs = configs;
+    EXPECT_EQ(pbit(), 5);
+
+    for (int round = 0; round < 3; ++round) { // new data, often at the address of the old
+        document->ReleaseData();
+        EXPECT_EQ(pbit(), -1);
+        document->CreateData();
+        EXPECT_EQ(pbit(), 4);
+        dynamic_cast<CCycloneVConfigs&>(*document->m_configs).intc.priorityBits = 6;
+        EXPECT_EQ(pbit(), 6);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -33,11 +34,11 @@ bool Remember(NameList& list, const ParamRequest& request) {
     return true;
 }
 
-constexpr Row kRows[] = {
+constexpr auto kRows = MakeParamTable<NameList>({
     {"CFG_NAME_LENGTH", Row::Number{NameLength}},
     {"CFG_NAME", Row::Text{Name}},
     {"CFG_REMEMBER", Row::Command{Remember}},
-};
+});
 
 // An asker's text buffer with guard bytes behind it, all set to a marker.
 struct GuardedBuffer {
@@ -128,6 +129,58 @@ TEST_F(ParamTableTest, CommandsSeeTheWholeQuestionEvenWithoutOut) {
     EXPECT_EQ(list.commands[0].index, 0x20003);
     EXPECT_EQ(list.commands[0].type, ZELKP_PARAM_STRING);
     EXPECT_EQ(list.commands[0].out, nullptr);
+}
+
+// The position in the list written by the row that answered; the rows are given in no particular order,
+// with keys of one length, keys that are prefixes of others, keys that fill whole 8-byte words and long
+// keys. A key found at all shows that its hash at run time is the one the table was made with.
+template <int Position>
+std::optional<std::int32_t> RowPosition(NameList&, int) {
+    return Position;
+}
+
+constexpr auto kManyRows = MakeParamTable<NameList>({
+    {"CFG_B", Row::Number{RowPosition<0>}},
+    {"CFG_A", Row::Number{RowPosition<1>}},
+    {"CFG_AB", Row::Number{RowPosition<2>}},
+    {"CFG_C", Row::Number{RowPosition<3>}},
+    {"CFG_", Row::Number{RowPosition<4>}},
+    {"CFG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_KEY1", Row::Number{RowPosition<5>}},
+    {"CFG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_KEY", Row::Number{RowPosition<6>}},
+    {"CFG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_KEY", Row::Number{RowPosition<7>}},
+    {"CFG_AA", Row::Number{RowPosition<8>}},
+    {"CFG_SIXTEEN_KEYS", Row::Number{RowPosition<9>}},
+});
+
+TEST(ParamTableLookupTest, EveryKeyFindsItsOwnRowAndNoOtherKeyFindsOne) {
+    NameList list;
+    const std::pair<const char*, int> found[] = {
+        {"CFG_B", 0},
+        {"CFG_A", 1},
+        {"CFG_AB", 2},
+        {"CFG_C", 3},
+        {"CFG_", 4},
+        {"CFG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_KEY1", 5},
+        {"CFG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_KEY", 6},
+        {"CFG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_KEY", 7},
+        {"CFG_AA", 8},
+        {"CFG_SIXTEEN_KEYS", 9},
+    };
+    for (const auto& [name, position] : found) {
+        int value = -1;
+        EXPECT_TRUE(AnswerFromTable(kManyRows, list, ParamRequest{name, ZELKP_PARAM_INT, 0, 0, &value}))
+            << name;
+        EXPECT_EQ(value, position) << name;
+    }
+    for (const char* name :
+         {"CFG_D", "CFG_0", "CFG_ABC", "CFG", "", "cfg_a", "CFG_AC", "CFG_BA", "CFG_Z", "CFG_SIXTEEN_KEY",
+          "CFG_SIXTEEN_KEYZ", "CFG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_KEY2",
+          "CFG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_KEY"}) {
+        int value = -1;
+        EXPECT_FALSE(AnswerFromTable(kManyRows, list, ParamRequest{name, ZELKP_PARAM_INT, 0, 0, &value}))
+            << name;
+        EXPECT_EQ(value, -1) << name;
+    }
 }
 
 TEST(AnswerBufferTest, AnotherPluginsTextIsReadUpToItsZeroAndAtMost255Bytes) {
