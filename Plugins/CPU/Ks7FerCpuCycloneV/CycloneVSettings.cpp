@@ -18,10 +18,21 @@ QUARN::CZELKQuarnElement* MakeUartCategory(const std::string& name) {
 CCycloneVSettings::CCycloneVSettings() = default;
 CCycloneVSettings::~CCycloneVSettings() = default;
 
-bool CCycloneVSettings::LoadPeripheralMarkup(const char* markupPath) {
-    // An earlier chip's controllers must not stand in for this chip's when its side file is missing.
+void CCycloneVSettings::Clear() {
+    CCortexARSettings::Clear();
+    // A project whose chip markup then does not load (a chip the chip table does not list, a markup that
+    // does not parse) must not answer or generate with the earlier chip's Ethernet controllers.
+    ClearEtherSettings();
+}
+
+void CCycloneVSettings::ClearEtherSettings() {
     etherSettings.Clear();
     etherSettings.fileversion.clear();
+}
+
+bool CCycloneVSettings::LoadPeripheralMarkup(const char* markupPath) {
+    // An earlier chip's controllers must not stand in for this chip's when its side file is missing.
+    ClearEtherSettings();
     if (GetPeripheralCount("ether") > 0) {
         const std::string sideFile =
             GetParentPath(markupPath != nullptr ? markupPath : "") + "\\Ethernet.quarn";

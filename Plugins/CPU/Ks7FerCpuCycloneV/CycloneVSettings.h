@@ -11,6 +11,8 @@ public:
     CCycloneVSettings();
     ~CCycloneVSettings() override;
 
+    // As the Cortex-A/R settings, and the Ethernet settings too: they belong to the chip being cleared.
+    void Clear() override;
     // Empties the Ethernet settings, then, when the chip has Ethernet controllers, loads "Ethernet.quarn"
     // from the folder of markupPath when that file exists. Always true: a missing or broken side file
     // leaves the Ethernet settings empty.
@@ -27,9 +29,10 @@ public:
     // when there is no such channel.
     CUart BuildUart(int channel) const;
 
-    // The Ethernet side markup; kept across Clear, replaced by the next LoadPeripheralMarkup.
+    // The Ethernet side markup; emptied by Clear, replaced by the next LoadPeripheralMarkup.
     CEtherSettings etherSettings;
 
 private:
     QUARN::CZELKQuarnFerUart::Channel* FindUartChannel(int channel) const;
+    void ClearEtherSettings();
 };

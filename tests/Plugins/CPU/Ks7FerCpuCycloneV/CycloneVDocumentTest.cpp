@@ -205,6 +205,23 @@ TEST_F(DocumentDataTest, MarkupLoadedAgainWithoutClearHoldsTheChipsChannelsOnce)
     }
 }
 
+// A project whose chip markup is not loaded after the document clears (a chip the chip table does not list,
+// a markup that does not parse) keeps nothing of the earlier chip's Ethernet side markup: its Ethernet
+// records, read from the project file, would otherwise answer and generate with another chip's drivers.
+TEST_F(DocumentDataTest, ClearDropsTheEthernetSideMarkupOfTheEarlierChip) {
+    ASSERT_TRUE(document.LoadMarkup(kSampleMarkup.c_str()));
+    auto* settings = dynamic_cast<CCycloneVSettings*>(document.m_settings);
+    ASSERT_NE(settings, nullptr);
+    ASSERT_FALSE(settings->etherSettings.children.empty());
+
+    document.Clear();
+    EXPECT_TRUE(settings->etherSettings.children.empty());
+    EXPECT_TRUE(settings->etherSettings.fileversion.empty());
+    EXPECT_FALSE(document.LoadMarkup(folder.Write("broken.quarn", "<Settings><chips>").c_str()));
+    EXPECT_TRUE(settings->etherSettings.children.empty());
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+}
+
 // Files the data cannot use answer false without an exception, and a save leaves the file as it was.
 TEST_F(DocumentDataTest, UnusableProjectFilesAnswerFalse) {
     ASSERT_TRUE(document.LoadMarkup(kSampleMarkup.c_str()));
