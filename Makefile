@@ -89,11 +89,14 @@ fuzz-long: fuzz-regressions
 			-artifact_prefix=$(CURDIR)/$(FUZZ_BUILD)/$$target- -dict=$(CURDIR)/fuzz/$$name.dict \
 			$(CURDIR)/$$corpus); done
 
-# The benchmarks, in the normal build; not part of `make check`.
+# The benchmarks, in the normal build; not part of `make check`. The long session runs LONG_SESSION_CYCLES
+# cycles (1000) and fails when the memory it holds grows.
+LONG_SESSION_CYCLES ?= 1000
 bench: build
 	cmake --build $(BUILD) -j$(JOBS) --target ks7_bench
 	$(BUILD)/bin/generation_bench
 	$(BUILD)/bin/param_call_bench
+	$(BUILD)/bin/long_session_bench $(LONG_SESSION_CYCLES)
 
 # Sources include downward through the layers only (the tests run it too).
 check-layers:
