@@ -17,22 +17,31 @@
 namespace fuzzsupport {
 
 // The readers open files by path. A file in memory (tmpfs) is written and read without touching a disk,
-// and the target's own folder keeps parallel workers apart.
-inline const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
+// and the target's own folder keeps parallel workers apart. Removed with the static object at exit, after
+// every user of it has gone.
+class MemoryFolder {
+public:
+    MemoryFolder() {
         std::error_code error;
         const std::filesystem::path memory = "/dev/shm";
         const std::filesystem::path base =
             std::filesystem::is_directory(memory, error) ? memory : std::filesystem::temp_directory_path();
-        std::filesystem::path made = base / ("ks7-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(made);
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(Folder(), ignored);
-        });
-        return made;
-    }();
-    return folder;
+        path = base / ("ks7-fuzz-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+    }
+    ~MemoryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    MemoryFolder(const MemoryFolder&) = delete;
+    MemoryFolder& operator=(const MemoryFolder&) = delete;
+
+    std::filesystem::path path;
+};
+
+inline const std::filesystem::path& Folder() {
+    static const MemoryFolder folder;
+    return folder.path;
 }
 
 // The Windows form of a file of that name in the folder.
