@@ -3,10 +3,11 @@ JOBS    ?= $(shell nproc)
 BUILD   ?= build/default
 SANITIZE_BUILD ?= build/sanitize
 FUZZ_BUILD ?= build/fuzz
-FUZZ_SECONDS ?= 60
+FUZZ_SECONDS ?= 45
 FUZZ_MAX_LEN ?= 65536
 
-.PHONY: all deps build demo check check-layers test test-sanitized fuzz bench format clean
+.PHONY: all deps build demo check check-layers test test-sanitized fuzz fuzz-build fuzz-regressions fuzz-long \
+	bench format clean
 
 all: build
 
@@ -32,38 +33,79 @@ test-sanitized: deps
 
 # The fuzz build is lean: no tests, and only the fuzz targets with the libraries they link. Each target
 # runs for FUZZ_SECONDS seconds on inputs of up to FUZZ_MAX_LEN bytes, enough for the deep-nesting and
-# many-attribute seeds to grow past the readers' limits.
+# many-attribute seeds to grow past the readers' limits, from its seeds in fuzz/seeds/<name>/ and the
+# sample files of its kind, with its dictionary fuzz/<name>.dict. Before that every input that once made a
+# target fail, in fuzz/regressions/<target>/, is run through it once, without mutation.
+# fuzz-long runs each target for FUZZ_LONG_SECONDS (an hour) on FUZZ_JOBS parallel workers (all cores);
+# it is for use outside CI and keeps its corpus in $(FUZZ_BUILD)/long/ from one run to the next.
 FUZZ_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-FUZZ_FLAGS = -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -timeout=10 -rss_limit_mb=2048 \
-	-print_final_stats=1
+FUZZ_FLAGS = -max_len=$(FUZZ_MAX_LEN) -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+FUZZ_LONG_SECONDS ?= 3600
+FUZZ_JOBS ?= $(shell nproc)
+# name:target pairs; the name gives the seeds, the dictionary and the corpus folder.
+FUZZERS = description:description_file_fuzzer chip:chip_file_fuzzer quarn:quarn_load_fuzzer \
+	ether:ether_markup_fuzzer project:project_load_fuzzer host:host_question_fuzzer
+FUZZ_SAMPLES_description = samples/root/plugins/*.xml
+FUZZ_SAMPLES_chip = samples/cfg/Ferro/CycloneV/CycloneVChips.xml
+FUZZ_SAMPLES_quarn = samples/cfg/Ferro/CycloneV/CycloneV.quarn
+FUZZ_SAMPLES_ether = samples/cfg/Ferro/CycloneV/Ethernet.quarn
+FUZZ_SAMPLES_project = samples/projects/*.7cf
+FUZZ_SAMPLES_host =
 
-fuzz: deps
+fuzz-build: deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKS7_FUZZ=ON -DKS7_BUILD_TESTS=OFF -DKS7_WERROR=ON \
 		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
-	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target quarn_load_fuzzer project_load_fuzzer
-	rm -rf $(FUZZ_BUILD)/corpus/quarn $(FUZZ_BUILD)/corpus/project
-	mkdir -p $(FUZZ_BUILD)/corpus/quarn $(FUZZ_BUILD)/corpus/project
-	cp samples/cfg/Ferro/CycloneV/*.quarn fuzz/seeds/quarn/* $(FUZZ_BUILD)/corpus/quarn/
-	cp fuzz/seeds/project/* $(FUZZ_BUILD)/corpus/project/
-	cp samples/projects/*.7cf $(FUZZ_BUILD)/corpus/project/ 2>/dev/null || true
-	$(FUZZ_ENV) $(FUZZ_BUILD)/bin/quarn_load_fuzzer $(FUZZ_FLAGS) -dict=fuzz/quarn.dict $(FUZZ_BUILD)/corpus/quarn
-	$(FUZZ_ENV) $(FUZZ_BUILD)/bin/project_load_fuzzer $(FUZZ_FLAGS) -dict=fuzz/project.dict \
-		$(FUZZ_BUILD)/corpus/project
+	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target ks7_fuzzers
 
-# The benchmarks, in the normal build; not part of `make check`.
+# Every input that once made a target fail runs through it again.
+fuzz-regressions: fuzz-build
+	@set -e; for pair in $(FUZZERS); do target=$${pair#*:}; folder=fuzz/regressions/$${target%_fuzzer}; \
+		if [ -n "$$(ls -A $$folder 2>/dev/null)" ]; then \
+			echo "== $$target: regression inputs of $$folder"; \
+			$(FUZZ_ENV) $(FUZZ_BUILD)/bin/$$target -runs=1 $$folder/*; \
+		fi; done
+
+fuzz: fuzz-regressions
+	@set -e; for pair in $(FUZZERS); do name=$${pair%%:*}; target=$${pair#*:}; corpus=$(FUZZ_BUILD)/corpus/$$name; \
+		rm -rf $$corpus; mkdir -p $$corpus; cp fuzz/seeds/$$name/* $$corpus/; \
+		case $$name in \
+		description) cp $(FUZZ_SAMPLES_description) $$corpus/;; chip) cp $(FUZZ_SAMPLES_chip) $$corpus/;; \
+		quarn) cp $(FUZZ_SAMPLES_quarn) $$corpus/;; ether) cp $(FUZZ_SAMPLES_ether) $$corpus/;; \
+		project) cp $(FUZZ_SAMPLES_project) $$corpus/;; esac; \
+		echo "== $$target for $(FUZZ_SECONDS) s"; \
+		$(FUZZ_ENV) $(FUZZ_BUILD)/bin/$$target $(FUZZ_FLAGS) -max_total_time=$(FUZZ_SECONDS) \
+			-artifact_prefix=$(FUZZ_BUILD)/$$target- -dict=fuzz/$$name.dict $$corpus; done
+
+fuzz-long: fuzz-regressions
+	@set -e; for pair in $(FUZZERS); do name=$${pair%%:*}; target=$${pair#*:}; corpus=$(FUZZ_BUILD)/long/$$name; \
+		mkdir -p $$corpus $(FUZZ_BUILD)/long/logs/$$name; cp -n fuzz/seeds/$$name/* $$corpus/; \
+		case $$name in \
+		description) cp -n $(FUZZ_SAMPLES_description) $$corpus/;; chip) cp -n $(FUZZ_SAMPLES_chip) $$corpus/;; \
+		quarn) cp -n $(FUZZ_SAMPLES_quarn) $$corpus/;; ether) cp -n $(FUZZ_SAMPLES_ether) $$corpus/;; \
+		project) cp -n $(FUZZ_SAMPLES_project) $$corpus/;; esac; \
+		echo "== $$target for $(FUZZ_LONG_SECONDS) s on $(FUZZ_JOBS) workers"; \
+		(cd $(FUZZ_BUILD)/long/logs/$$name && $(FUZZ_ENV) $(CURDIR)/$(FUZZ_BUILD)/bin/$$target $(FUZZ_FLAGS) \
+			-max_total_time=$(FUZZ_LONG_SECONDS) -jobs=$(FUZZ_JOBS) -workers=$(FUZZ_JOBS) \
+			-artifact_prefix=$(CURDIR)/$(FUZZ_BUILD)/$$target- -dict=$(CURDIR)/fuzz/$$name.dict \
+			$(CURDIR)/$$corpus); done
+
+# The benchmarks, in the normal build; not part of `make check`. The long session runs LONG_SESSION_CYCLES
+# cycles (1000) and fails when the memory it holds grows.
+LONG_SESSION_CYCLES ?= 1000
 bench: build
 	cmake --build $(BUILD) -j$(JOBS) --target ks7_bench
 	$(BUILD)/bin/generation_bench
 	$(BUILD)/bin/param_call_bench
 	$(BUILD)/bin/project_open_bench
+	$(BUILD)/bin/long_session_bench $(LONG_SESSION_CYCLES)
 
 # Sources include downward through the layers only (the tests run it too).
 check-layers:
 	tools/check-layers
 
-# The fuzz run comes after both test runs, kept short: half a minute for each target.
+# The fuzz run comes after both test runs: FUZZ_SECONDS (45) for each of the six targets.
 check: check-layers test test-sanitized
-	$(MAKE) fuzz FUZZ_SECONDS=30
+	$(MAKE) fuzz
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

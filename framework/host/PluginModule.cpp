@@ -1,14 +1,20 @@
 #include "framework/host/PluginModule.h"
 
 #include "framework/host/ZELKpApp.h"
+#include "platform/mfc/Exception.h"
 #include "platform/win32/Module.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <exception>
 #include <type_traits>
 
 namespace {
 
 HINSTANCE g_pluginModule = nullptr;
 AFX_EXTENSION_MODULE g_extensionModule = {FALSE, nullptr, nullptr};
+CZELKpPluginBase* (*g_pluginFactory)() = nullptr;
 CZELKpPluginBase* g_plugin = nullptr;
 CZELKpPluginBase* g_startedPlugin = nullptr;
 // The host-connection part of g_plugin, found once per object: scripts reach the document through it on
@@ -19,27 +25,61 @@ ZELKP_API_TABLE g_apiTable;
 // The no-answer of an entry that returns nothing.
 struct NoAnswer {};
 
+// An entry's name as a template argument, for the console line of a fault.
+template <std::size_t N>
+struct EntryName {
+    constexpr EntryName(const char (&name)[N]) { std::copy_n(name, N, text); }
+    char text[N];
+};
+
+// The host is C code that cannot take an exception: one that reached an entry point ends there, with a
+// line on the console, as the plug-in's own entries report their faults. Called inside a handler.
+void ReportEscapedException(const char* entry) noexcept {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        std::printf("%s: %s\n", entry, error.what());
+    } catch (CException* error) {
+        // MFC's exceptions are thrown on the heap; whoever catches one deletes it.
+        char text[512] = "";
+        error->GetErrorMessage(text, sizeof text);
+        error->Delete();
+        std::printf("%s: %s\n", entry, text);
+    } catch (...) {
+        std::printf("%s: unknown exception\n", entry);
+    }
+    std::fflush(stdout);
+}
+
 // An entry of type Entry that calls Operation of the plug-in object with the entry's arguments, or answers
-// Answer when there is no plug-in object. An operation's result is dropped for an entry that returns
-// nothing (GetPluginInfo).
-template <typename Entry, auto Operation, auto Answer>
+// Answer when there is no plug-in object, and also when the operation throws: the host takes that answer
+// as the entry's failure. An operation's result is dropped for an entry that returns nothing
+// (GetPluginInfo).
+template <typename Entry, auto Operation, auto Answer, EntryName Name>
 struct Forward;
 
-template <typename R, typename... Args, auto Operation, auto Answer>
-struct Forward<R (*)(Args...), Operation, Answer> {
-    static R Call(Args... args) {
-        if constexpr (std::is_void_v<R>) {
-            if (g_plugin != nullptr) {
-                (g_plugin->*Operation)(args...);
+template <typename R, typename... Args, auto Operation, auto Answer, EntryName Name>
+struct Forward<R (*)(Args...), Operation, Answer, Name> {
+    static R Call(Args... args) noexcept {
+        try {
+            if constexpr (std::is_void_v<R>) {
+                if (g_plugin != nullptr) {
+                    (g_plugin->*Operation)(args...);
+                }
+            } else {
+                return g_plugin != nullptr ? (g_plugin->*Operation)(args...) : static_cast<R>(Answer);
             }
-        } else {
-            return g_plugin != nullptr ? (g_plugin->*Operation)(args...) : static_cast<R>(Answer);
+        } catch (...) {
+            ReportEscapedException(Name.text);
+            if constexpr (!std::is_void_v<R>) {
+                return static_cast<R>(Answer);
+            }
         }
     }
 };
 
-template <typename Entry, auto Operation, auto Answer = NoAnswer{}>
-constexpr Entry Forwarding = &Forward<Entry, Operation, Answer>::Call;
+template <typename Entry, EntryName Name, auto Operation, auto Answer = NoAnswer{}>
+constexpr Entry Forwarding = &Forward<Entry, Operation, Answer, Name>::Call;
 
 using Table = ZELKP_API_TABLE;
 using Plugin = CZELKpPluginBase;
@@ -47,25 +87,32 @@ namespace No = ZELKpNoPlugin;
 
 // Designated in declaration order, which the compiler holds to; ZELKpApi.h pins each entry's position.
 constexpr ZELKP_API_TABLE kApiTable{
-    .GetPluginCode = Forwarding<decltype(Table::GetPluginCode), &Plugin::GetPluginCode, No::pluginCode>,
-    .GetPluginInfo = Forwarding<decltype(Table::GetPluginInfo), &Plugin::GetPluginInfo>,
-    .GetIconId = Forwarding<decltype(Table::GetIconId), &Plugin::GetIconId, No::iconId>,
-    .GetBitmapId = Forwarding<decltype(Table::GetBitmapId), &Plugin::GetBitmapId, No::bitmapId>,
-    .LoadIconHandle = Forwarding<decltype(Table::LoadIconHandle), &Plugin::LoadIconHandle, No::iconHandle>,
-    .LoadBitmapHandle =
-        Forwarding<decltype(Table::LoadBitmapHandle), &Plugin::LoadBitmapHandle, No::bitmapHandle>,
-    .HostCommand = Forwarding<decltype(Table::HostCommand), &Plugin::OnHostCommand, No::hostCommand>,
-    .AuxNotify = Forwarding<decltype(Table::AuxNotify), &Plugin::AuxNotify>,
-    .InitProject = Forwarding<decltype(Table::InitProject), &Plugin::InitProject, No::initProject>,
-    .OpenProject = Forwarding<decltype(Table::OpenProject), &Plugin::OpenProject, No::openProject>,
-    .NewProject = Forwarding<decltype(Table::NewProject), &Plugin::NewProject, No::newProject>,
-    .SaveFile = Forwarding<decltype(Table::SaveFile), &Plugin::SaveFile, No::saveFile>,
-    .GenerateOutput =
-        Forwarding<decltype(Table::GenerateOutput), &Plugin::GenerateOutput, No::generateOutput>,
-    .AuxCommand = Forwarding<decltype(Table::AuxCommand), &Plugin::AuxCommand, No::auxCommand>,
-    .Validate = Forwarding<decltype(Table::Validate), &Plugin::Validate, No::validate>,
-    .AuxCheck = Forwarding<decltype(Table::AuxCheck), &Plugin::AuxCheck, No::auxCheck>,
-    .AuxCommand2 = Forwarding<decltype(Table::AuxCommand2), &Plugin::AuxCommand2, No::auxCommand2>,
+    .GetPluginCode =
+        Forwarding<decltype(Table::GetPluginCode), "GetPluginCode", &Plugin::GetPluginCode, No::pluginCode>,
+    .GetPluginInfo = Forwarding<decltype(Table::GetPluginInfo), "GetPluginInfo", &Plugin::GetPluginInfo>,
+    .GetIconId = Forwarding<decltype(Table::GetIconId), "GetIconId", &Plugin::GetIconId, No::iconId>,
+    .GetBitmapId =
+        Forwarding<decltype(Table::GetBitmapId), "GetBitmapId", &Plugin::GetBitmapId, No::bitmapId>,
+    .LoadIconHandle = Forwarding<decltype(Table::LoadIconHandle), "LoadIconHandle", &Plugin::LoadIconHandle,
+                                 No::iconHandle>,
+    .LoadBitmapHandle = Forwarding<decltype(Table::LoadBitmapHandle), "LoadBitmapHandle",
+                                   &Plugin::LoadBitmapHandle, No::bitmapHandle>,
+    .HostCommand =
+        Forwarding<decltype(Table::HostCommand), "HostCommand", &Plugin::OnHostCommand, No::hostCommand>,
+    .AuxNotify = Forwarding<decltype(Table::AuxNotify), "AuxNotify", &Plugin::AuxNotify>,
+    .InitProject =
+        Forwarding<decltype(Table::InitProject), "InitProject", &Plugin::InitProject, No::initProject>,
+    .OpenProject =
+        Forwarding<decltype(Table::OpenProject), "OpenProject", &Plugin::OpenProject, No::openProject>,
+    .NewProject = Forwarding<decltype(Table::NewProject), "NewProject", &Plugin::NewProject, No::newProject>,
+    .SaveFile = Forwarding<decltype(Table::SaveFile), "SaveFile", &Plugin::SaveFile, No::saveFile>,
+    .GenerateOutput = Forwarding<decltype(Table::GenerateOutput), "GenerateOutput", &Plugin::GenerateOutput,
+                                 No::generateOutput>,
+    .AuxCommand = Forwarding<decltype(Table::AuxCommand), "AuxCommand", &Plugin::AuxCommand, No::auxCommand>,
+    .Validate = Forwarding<decltype(Table::Validate), "Validate", &Plugin::Validate, No::validate>,
+    .AuxCheck = Forwarding<decltype(Table::AuxCheck), "AuxCheck", &Plugin::AuxCheck, No::auxCheck>,
+    .AuxCommand2 =
+        Forwarding<decltype(Table::AuxCommand2), "AuxCommand2", &Plugin::AuxCommand2, No::auxCommand2>,
 };
 
 } // namespace
@@ -99,25 +146,41 @@ BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
     }
 }
 
-extern "C" int ZELKpStartPlugin(const ZELKP_START_INFO* startInfo, const ZELKP_CHIP_ID* chipId,
-                                const char* descriptionFile) {
-    if (g_plugin == nullptr) {
-        g_plugin = CreatePluginObject();
-        g_pluginApp = dynamic_cast<CZELKpApp*>(g_plugin);
-    }
-    g_startedPlugin = g_plugin;
-    if (g_startedPlugin == nullptr) {
-        return -1;
-    }
-    return g_startedPlugin->Start(startInfo, chipId, descriptionFile);
+void SetPluginObjectFactory(CZELKpPluginBase* (*factory)()) {
+    g_pluginFactory = factory;
 }
 
+// A start that throws answers -1, as one without a plug-in object does; the object made stays, so that
+// the host's finish still ends it and a later start may try again.
+extern "C" int ZELKpStartPlugin(const ZELKP_START_INFO* startInfo, const ZELKP_CHIP_ID* chipId,
+                                const char* descriptionFile) {
+    try {
+        if (g_plugin == nullptr) {
+            g_plugin = g_pluginFactory != nullptr ? g_pluginFactory() : CreatePluginObject();
+            g_pluginApp = dynamic_cast<CZELKpApp*>(g_plugin);
+        }
+        g_startedPlugin = g_plugin;
+        if (g_startedPlugin == nullptr) {
+            return -1;
+        }
+        return g_startedPlugin->Start(startInfo, chipId, descriptionFile);
+    } catch (...) {
+        ReportEscapedException("ZELKpStartPlugin");
+        return -1;
+    }
+}
+
+// The object is gone for the library after a finish, also one that threw on the way.
 extern "C" void ZELKpFinishPlugin() {
     if (g_startedPlugin == nullptr) {
         return;
     }
     CZELKpPluginBase* finishing = g_startedPlugin;
-    finishing->Finish();
+    try {
+        finishing->Finish();
+    } catch (...) {
+        ReportEscapedException("ZELKpFinishPlugin");
+    }
     g_startedPlugin = nullptr;
     g_plugin = nullptr;
     g_pluginApp = nullptr;

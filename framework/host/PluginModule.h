@@ -15,6 +15,11 @@ CZELKpPluginBase* GetPluginObject();
 // Made by the concrete plug-in: a new plug-in object, or null when none could be made.
 CZELKpPluginBase* CreatePluginObject();
 
+// Where the next start takes its plug-in object from: factory instead of CreatePluginObject, or
+// CreatePluginObject again with null. A seam for the tests, which put objects of their own behind the
+// entry points; the library itself never sets it.
+void SetPluginObjectFactory(CZELKpPluginBase* (*factory)());
+
 BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID reserved);
 
 extern "C" {

@@ -6,9 +6,36 @@
 
 #include <boost/property_tree/xml_parser.hpp>
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
+
+namespace xml = boost::property_tree::xml_parser;
+
+// What read_xml does after copying its stream into a buffer, done on the text that is already in memory:
+// the copy through a stream's iterator cost more than the parse itself. The flags are read_xml's
+// trim_whitespace | no_comments, and the tree and the errors are the same.
+void ParseXmlText(std::string text, boost::property_tree::ptree& tree) {
+    namespace rapidxml = boost::property_tree::detail::rapidxml;
+    // The parser works in place on a zero-terminated buffer.
+    text.push_back('\0');
+    try {
+        rapidxml::xml_document<char> document;
+        document.parse<rapidxml::parse_normalize_whitespace | rapidxml::parse_trim_whitespace>(text.data());
+        boost::property_tree::ptree local;
+        for (rapidxml::xml_node<char>* child = document.first_node(); child != nullptr;
+             child = child->next_sibling()) {
+            xml::read_xml_node(child, local, xml::trim_whitespace | xml::no_comments);
+        }
+        tree.swap(local);
+    } catch (const rapidxml::parse_error& error) {
+        const char* where = error.where<char>();
+        const char* begin = text.data();
+        const long line = static_cast<long>(std::count(begin, where, '\n') + 1);
+        throw xml::xml_parser_error(error.what(), "", static_cast<unsigned long>(line));
+    }
+}
 
 // The user sees the path as the plug-in knows it, not the native file name.
 std::string ErrorText(const std::string& path, unsigned long line, const std::string& message) {
@@ -24,7 +51,6 @@ CTVKXmlReader::CTVKXmlReader(const char* path) : path(path != nullptr ? path : "
 CTVKXmlReader::~CTVKXmlReader() = default;
 
 bool CTVKXmlReader::Read(std::string& error) {
-    namespace xml = boost::property_tree::xml_parser;
     std::string text;
     XmlFault fault;
     // Only a regular file opens: a folder cannot be opened as a file on the plug-in's home system either,
@@ -35,10 +61,7 @@ bool CTVKXmlReader::Read(std::string& error) {
             error = ErrorText(path, static_cast<unsigned long>(fault.line), fault.message);
         } else {
             try {
-                std::istringstream stream(std::move(text));
-                boost::property_tree::ptree parsed;
-                xml::read_xml(stream, parsed, xml::trim_whitespace | xml::no_comments);
-                tree.swap(parsed);
+                ParseXmlText(std::move(text), tree);
                 return true;
             } catch (const xml::xml_parser_error& e) {
                 error = ErrorText(path, e.line(), e.message());

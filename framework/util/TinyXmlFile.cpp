@@ -10,10 +10,15 @@ std::string ErrorText(const std::string& path, int line, int column, const std::
            std::to_string(column) + "\n   Message: " + message;
 }
 
-// As TinyXML's own file loader does before parsing: CR LF and a lone CR become LF.
+// TinyXML steps over a multi-byte UTF-8 sequence by the length its lead byte announces, also when the text
+// ends within it, and so reads up to three bytes past the terminating zero. The zeros after the text keep
+// those reads inside the buffer, where they find the end of the text again.
+constexpr std::size_t kParsePadding = 16;
+
+// As TinyXML's own file loader does before parsing: CR LF and a lone CR become LF; then the padding.
 std::string WithLineFeeds(const std::string& text) {
     std::string normalized;
-    normalized.reserve(text.size());
+    normalized.reserve(text.size() + kParsePadding);
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r') {
             normalized += '\n';
@@ -24,6 +29,7 @@ std::string WithLineFeeds(const std::string& text) {
             normalized += text[i];
         }
     }
+    normalized.append(kParsePadding, '\0');
     return normalized;
 }
 
