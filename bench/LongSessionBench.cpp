@@ -1,5 +1,5 @@
 // A long session of the plug-in library as the host drives it, in one start over the staged sample
-// installation: each cycle opens the sample project, shows every form the plug-in offers (form count, then
+// installation: each cycle opens the sample project, shows every form that opening added (form count, then
 // each form's information and selection), saves into a fresh host file, validates and generates. What the
 // session costs in memory must not grow with its length: the resident memory after the last cycle stays
 // within 5% of that after cycle 10. Prints the figures; the exit code is 1 when memory grew beyond that
@@ -81,17 +81,25 @@ host::SessionSettings SampleSettings() {
 bool Cycle(host::HostSession& session, const fs::path& work, std::string& failed, int& forms) {
     ZELKP_API_TABLE& api = session.Api();
     static const std::string project = platform::ToWindowsPath(kSampleProject.string());
+    int before = -1;
+    if (api.HostCommand(ZELKP_CMD_GET_FORM_COUNT, 0, reinterpret_cast<LPARAM>(&before)) != 1 || before < 0) {
+        failed = "form count";
+        return false;
+    }
     if (api.OpenProject(project.c_str()) != 0) {
         failed = "open";
         return false;
     }
     int count = -1;
-    if (api.HostCommand(ZELKP_CMD_GET_FORM_COUNT, 0, reinterpret_cast<LPARAM>(&count)) != 1 || count < 0) {
+    if (api.HostCommand(ZELKP_CMD_GET_FORM_COUNT, 0, reinterpret_cast<LPARAM>(&count)) != 1 ||
+        count < before) {
         failed = "form count";
         return false;
     }
-    forms = count;
-    for (int i = 0; i < count; ++i) {
+    // Every project entry adds a whole set of pages behind the earlier ones, which stay until the plug-in
+    // finishes; a person works on the set of the project just opened.
+    forms = count - before;
+    for (int i = before; i < count; ++i) {
         char name[ZELKP_FORM_NAME_SIZE] = "";
         ZELKP_FORM_INFO info{nullptr, name, 0, 0, 0};
         if (api.HostCommand(ZELKP_CMD_GET_FORM_INFO, static_cast<WPARAM>(i),
