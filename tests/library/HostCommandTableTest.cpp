@@ -13,16 +13,7 @@ namespace fs = std::filesystem;
 const fs::path kSampleTree = KS7_SAMPLE_TREE;
 
 host::SessionSettings SampleSettings() {
-    host::SessionSettings settings;
-    settings.pluginPath =
-        platform::ToWindowsPath((kSampleTree / "root/plugins/Ks7FerCpuCycloneV.so").string());
-    settings.rootFolder = platform::ToWindowsPath((kSampleTree / "root").string());
-    settings.configFolder = platform::ToWindowsPath((kSampleTree / "cfg").string());
-    settings.descriptionFile = "$(KS7_ROOT)\\plugins\\Ks7FerCpuCycloneV.xml";
-    settings.vendor = "Altera";
-    settings.chip = "5CSEBA6";
-    settings.target = "CV-SoC-DevKit";
-    return settings;
+    return testsupport::SampleTreeSettings();
 }
 
 class HostCommandTableTest : public ::testing::Test {

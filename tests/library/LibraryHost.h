@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace testsupport {
 
 inline host::SessionSettings DefaultSettings() {
@@ -15,6 +17,21 @@ inline host::SessionSettings DefaultSettings() {
     settings.configFolder = "Z:\\ks7\\cfg";
     settings.vendor = "Altera";
     settings.chip = "5CSEBA6";
+    return settings;
+}
+
+// The sample installation that the build stages: the plug-in copied beside its description file, started
+// on the sample chip and board.
+inline host::SessionSettings SampleTreeSettings() {
+    const std::filesystem::path tree = KS7_SAMPLE_TREE;
+    host::SessionSettings settings;
+    settings.pluginPath = platform::ToWindowsPath((tree / "root/plugins/Ks7FerCpuCycloneV.so").string());
+    settings.rootFolder = platform::ToWindowsPath((tree / "root").string());
+    settings.configFolder = platform::ToWindowsPath((tree / "cfg").string());
+    settings.descriptionFile = "$(KS7_ROOT)\\plugins\\Ks7FerCpuCycloneV.xml";
+    settings.vendor = "Altera";
+    settings.chip = "5CSEBA6";
+    settings.target = "CV-SoC-DevKit";
     return settings;
 }
 

@@ -56,18 +56,7 @@ std::string ProjectText(const std::string& chipElement, const std::string& rest 
 
 class ProjectEntriesTest : public ::testing::Test {
 protected:
-    static host::SessionSettings SampleSettings() {
-        host::SessionSettings settings;
-        settings.pluginPath =
-            platform::ToWindowsPath((kSampleTree / "root/plugins/Ks7FerCpuCycloneV.so").string());
-        settings.rootFolder = platform::ToWindowsPath((kSampleTree / "root").string());
-        settings.configFolder = platform::ToWindowsPath((kSampleTree / "cfg").string());
-        settings.descriptionFile = "$(KS7_ROOT)\\plugins\\Ks7FerCpuCycloneV.xml";
-        settings.vendor = "Altera";
-        settings.chip = "5CSEBA6";
-        settings.target = "CV-SoC-DevKit";
-        return settings;
-    }
+    static host::SessionSettings SampleSettings() { return testsupport::SampleTreeSettings(); }
 
     void SetUp() override { ASSERT_TRUE(session.IsReady()) << session.Error(); }
     void TearDown() override { session.Finish(); }

@@ -61,18 +61,7 @@ constexpr uid_t kNobody = 65534;
 
 class SaveFailureTest : public ::testing::Test {
 protected:
-    static host::SessionSettings SampleSettings() {
-        host::SessionSettings settings;
-        settings.pluginPath =
-            platform::ToWindowsPath((kSampleTree / "root/plugins/Ks7FerCpuCycloneV.so").string());
-        settings.rootFolder = platform::ToWindowsPath((kSampleTree / "root").string());
-        settings.configFolder = platform::ToWindowsPath((kSampleTree / "cfg").string());
-        settings.descriptionFile = "$(KS7_ROOT)\\plugins\\Ks7FerCpuCycloneV.xml";
-        settings.vendor = "Altera";
-        settings.chip = "5CSEBA6";
-        settings.target = "CV-SoC-DevKit";
-        return settings;
-    }
+    static host::SessionSettings SampleSettings() { return testsupport::SampleTreeSettings(); }
 
     void SetUp() override {
         ASSERT_TRUE(session.IsReady()) << session.Error();
