@@ -5,8 +5,8 @@
 
 #include <cstddef>
 
-// What each entry of the table answers when there is no plug-in object. A plug-in's operations that are
-// not built yet answer the same, so that the host cannot tell them apart.
+// What each entry of the table answers when there is no plug-in object, and when an exception reaches the
+// entry's boundary: the answers the host already takes as failure.
 namespace ZELKpNoPlugin {
 inline constexpr int pluginCode = 0;
 inline constexpr int iconId = 0;
