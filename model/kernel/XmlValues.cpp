@@ -35,6 +35,26 @@ T ReadValue(const boost::property_tree::ptree& node, const std::string& path, T 
     return found ? parse(*found).value_or(def) : def;
 }
 
+// The child at a "."-separated path, made where missing: the node the property tree's put would write
+// to (the first child of a name in each step, a new one appended at the end), found without put's path
+// object and the temporary trees it copies for every step. A project save writes a few hundred values.
+boost::property_tree::ptree& ChildAt(boost::property_tree::ptree& node, std::string_view path) {
+    static const boost::property_tree::ptree kEmpty;
+    boost::property_tree::ptree* at = &node;
+    // As the property tree splits it: every "." ends a step, one at the end before an empty last step.
+    for (bool more = !path.empty(); more;) {
+        const std::size_t dot = path.find('.');
+        std::string key(path.substr(0, dot));
+        more = dot != std::string_view::npos;
+        path.remove_prefix(more ? dot + 1 : path.size());
+        auto found = at->find(key);
+        at = found != at->not_found()
+                 ? &found->second
+                 : &at->push_back(boost::property_tree::ptree::value_type(std::move(key), kEmpty))->second;
+    }
+    return *at;
+}
+
 } // namespace
 
 std::optional<bool> ParseXmlBool(std::string_view text) {
@@ -79,23 +99,23 @@ std::uint64_t ReadXmlUInt64(const boost::property_tree::ptree& node, const std::
 }
 
 void PutXmlText(boost::property_tree::ptree& node, const std::string& path, const std::string& value) {
-    node.put(path, value);
+    ChildAt(node, path).data() = value;
 }
 
 void PutXmlBool(boost::property_tree::ptree& node, const std::string& path, bool value) {
-    node.put(path, std::string(value ? "true" : "false"));
+    ChildAt(node, path).data() = value ? "true" : "false";
 }
 
 void PutXmlInt32(boost::property_tree::ptree& node, const std::string& path, std::int32_t value) {
-    node.put(path, std::to_string(value));
+    ChildAt(node, path).data() = std::to_string(value);
 }
 
 void PutXmlUInt32(boost::property_tree::ptree& node, const std::string& path, std::uint32_t value) {
-    node.put(path, std::to_string(value));
+    ChildAt(node, path).data() = std::to_string(value);
 }
 
 void PutXmlUInt64(boost::property_tree::ptree& node, const std::string& path, std::uint64_t value) {
-    node.put(path, std::to_string(value));
+    ChildAt(node, path).data() = std::to_string(value);
 }
 
 } // namespace Kernel

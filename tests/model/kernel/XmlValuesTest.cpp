@@ -2,7 +2,10 @@
 
 #include "support/MarkupText.h"
 
+#include <boost/property_tree/xml_parser.hpp>
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 #include <cstdint>
 #include <optional>
@@ -157,6 +160,40 @@ TEST(XmlValues, PuttingAKeyTwiceLeavesOneValue) {
     EXPECT_EQ(element.get<std::string>("<xmlattr>.name"), "b");
     EXPECT_EQ(element.get<std::string>("CFG_X"), "3");
     EXPECT_EQ(element.get<std::string>("CFG_B"), "false");
+}
+
+// The writers build the tree by hand for speed; it must be the very tree the property tree's own put
+// builds, into a tree that already holds children of a name twice and paths of several steps.
+TEST(XmlValues, PuttingBuildsTheTreeThePropertyTreeWould) {
+    boost::property_tree::ptree start;
+    start.add("Core.<xmlattr>.id", "first");
+    start.add("Core.<xmlattr>.id", "second");
+    start.add_child("Core", boost::property_tree::ptree("third"));
+    start.put("CFG_A", "1");
+    const char* paths[] = {"CFG_A",
+                           "CFG_NEW",
+                           "Core",
+                           "Core.<xmlattr>.id",
+                           "Core.<xmlattr>.new",
+                           "Deep.er.path.than.any",
+                           "CFG_A.child",
+                           "trailing.",
+                           "a..b",
+                           "CFG_A"};
+    boost::property_tree::ptree mine = start;
+    boost::property_tree::ptree theirs = start;
+    int n = 0;
+    for (const char* path : paths) {
+        const std::string value = "v" + std::to_string(n++);
+        PutXmlText(mine, path, value);
+        theirs.put(path, value);
+    }
+    std::ostringstream mineText;
+    std::ostringstream theirsText;
+    boost::property_tree::write_xml(mineText, mine);
+    boost::property_tree::write_xml(theirsText, theirs);
+    EXPECT_EQ(mineText.str(), theirsText.str());
+    EXPECT_TRUE(mine == theirs);
 }
 
 } // namespace
