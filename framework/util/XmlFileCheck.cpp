@@ -1,5 +1,6 @@
 #include "framework/util/XmlFileCheck.h"
 
+#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -52,6 +53,13 @@ bool StartsName(char c) {
     return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || byte == '_' || byte == ':' ||
            byte >= 0x80;
 }
+
+// The bytes that end a plain run inside a start tag: the quotes, '=' and '>'.
+constexpr std::array<bool, 256> kStartTagStops = [] {
+    std::array<bool, 256> stops{};
+    stops['"'] = stops['\''] = stops['='] = stops['>'] = true;
+    return stops;
+}();
 
 } // namespace
 
@@ -119,14 +127,16 @@ bool CheckXmlText(std::string_view text, const XmlCheckRules& rules, XmlFault& f
             }
             continue;
         }
-        const std::string_view rest = text.substr(i);
-        if (rest.starts_with("<!--")) {
+        // What follows '<' is told by its next bytes, compared one by one: the scan meets every tag.
+        const char next = i + 1 < n ? text[i + 1] : '\0';
+        const bool bang = next == '!';
+        if (bang && i + 3 < n && text[i + 2] == '-' && text[i + 3] == '-') {
             std::size_t end = text.find("-->", i + 4);
             if (end == std::string_view::npos) {
                 return outside() ? fail(i, "a comment that is not closed") : true;
             }
             i = end + 3;
-        } else if (rest.starts_with("<![CDATA[")) {
+        } else if (bang && i + 2 < n && text[i + 2] == '[' && text.substr(i, 9) == "<![CDATA[") {
             if (outside()) {
                 return fail(i, "text outside the root element");
             }
@@ -135,7 +145,7 @@ bool CheckXmlText(std::string_view text, const XmlCheckRules& rules, XmlFault& f
                 return true;
             }
             i = end + 3;
-        } else if (rest.starts_with("<?")) {
+        } else if (next == '?') {
             // TinyXML ends a declaration it does not know at the first '>'; ending there too can only
             // count more elements than a parser sees, never fewer.
             std::size_t end = text.find('>', i + 2);
@@ -146,13 +156,13 @@ bool CheckXmlText(std::string_view text, const XmlCheckRules& rules, XmlFault& f
                 return true;
             }
             i = end + 1;
-        } else if (rest.starts_with("<!")) {
+        } else if (bang) {
             std::size_t end = text.find('>', i + 2);
             if (end == std::string_view::npos) {
                 return outside() ? fail(i, "a document type declaration that is not closed") : true;
             }
             i = end + 1;
-        } else if (rest.starts_with("</")) {
+        } else if (next == '/') {
             if (outside()) {
                 return fail(i, "an end tag outside the root element");
             }
@@ -162,21 +172,23 @@ bool CheckXmlText(std::string_view text, const XmlCheckRules& rules, XmlFault& f
                 return true;
             }
             i = end + 1;
-        } else if (rest.size() > 1 && StartsName(rest[1])) {
-            // A start tag: its end is the first '>' outside quotes.
+        } else if (i + 1 < n && StartsName(next)) {
+            // A start tag: its end is the first '>' outside quotes. Only four bytes matter inside it, so
+            // the scan steps over everything else by a table and over a quoted value in one search.
             std::size_t j = i + 2;
-            char quote = 0;
             int attributes = 0;
             for (; j < n; ++j) {
                 const char c = text[j];
-                if (quote != 0) {
-                    quote = c == quote ? 0 : quote;
-                } else if (c == '"' || c == '\'') {
-                    quote = c;
-                } else if (c == '=') {
+                if (!kStartTagStops[static_cast<unsigned char>(c)]) {
+                    continue;
+                }
+                if (c == '=') {
                     ++attributes;
                 } else if (c == '>') {
                     break;
+                } else {
+                    const std::size_t close = text.find(c, j + 1);
+                    j = close == std::string_view::npos ? n - 1 : close;
                 }
             }
             if (attributes > kXmlMaxAttributes) {

@@ -101,6 +101,14 @@ using testsupport::Repeat;
 using testsupport::Special;
 using testsupport::WithAttributes;
 
+std::string EqualsInValues(int count) {
+    std::string tag = "<m";
+    for (int i = 0; i < count; ++i) {
+        tag += " a" + std::to_string(i) + "=\"x=y\"";
+    }
+    return tag + "/>";
+}
+
 // Every hostile file ends in a result and, on failure, the reader's own text and box, within a second.
 // tree names what a good file must leave in the tree: a key and its value.
 TEST(TVKXmlReader, HostileFilesEndInAResultAndAMessageNamingTheCause) {
@@ -124,6 +132,12 @@ TEST(TVKXmlReader, HostileFilesEndInAResultAndAMessageNamingTheCause) {
          "m.<xmlattr>.a255"},
         {"200 000 attributes", "<m>\n" + WithAttributes("n", 200000) + "</n></m>", Special::None, false, 2,
          "more than 256 attributes on one element", nullptr},
+        // Inside a quoted value '=' counts no attribute and "/>" ends no tag.
+        {"as many attributes as allowed, with '=' in their values", EqualsInValues(256), Special::None, true,
+         0, "x=y", "m.<xmlattr>.a255"},
+        {"a tag end inside a quoted value", "<m a=\"/>\" b='>'><n>x</n></m>", Special::None, true, 0, "x",
+         "m.n"},
+        {"cut off in a quoted value", "<m a=\"x>", Special::None, false, 1, "expected ' or \"", nullptr},
         {"text before the root", "x<m/>", Special::None, false, 1, "expected <", nullptr},
         {"a non-breaking space after a comment", "<!-- c -->\xC2\xA0", Special::None, false, 1, "expected <",
          nullptr},
