@@ -16,8 +16,9 @@ if(KS7_FUZZ)
         message(FATAL_ERROR "KS7_FUZZ needs clang (libFuzzer)")
     endif()
     # Coverage for the fuzzer in every library it links; the fuzz targets add -fsanitize=fuzzer themselves.
+    # Without the containers of the standard library and the property tree (the list says why).
     set(KS7_FUZZ_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
-        -fno-omit-frame-pointer)
+        -fno-omit-frame-pointer -fsanitize-coverage-ignorelist=${CMAKE_SOURCE_DIR}/fuzz/coverage-ignorelist.txt)
     add_compile_options(${KS7_FUZZ_FLAGS})
     add_link_options(-fsanitize=address,undefined)
 endif()
