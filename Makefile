@@ -34,7 +34,9 @@ test-sanitized: deps
 # The fuzz build is lean: no tests, and only the fuzz targets with the libraries they link. Each target
 # runs for FUZZ_SECONDS seconds on inputs of up to FUZZ_MAX_LEN bytes, enough for the deep-nesting and
 # many-attribute seeds to grow past the readers' limits, from its seeds in fuzz/seeds/<name>/ and the
-# sample files of its kind, with its dictionary fuzz/<name>.dict. Before that every input that once made a
+# sample files of its kind, with its dictionary fuzz/<name>.dict. The markup targets start from the sample
+# markup cut into one seed per section instead: mutations of a whole 15 KB markup file run at half the
+# speed, and the sections hold every kind of element the whole file does. Before that every input that once made a
 # target fail, in fuzz/regressions/<target>/, is run through it once, without mutation.
 # fuzz-long runs each target for FUZZ_LONG_SECONDS (an hour) on FUZZ_JOBS parallel workers (all cores);
 # it is for use outside CI and keeps its corpus in $(FUZZ_BUILD)/long/ from one run to the next.
@@ -47,8 +49,6 @@ FUZZERS = description:description_file_fuzzer chip:chip_file_fuzzer quarn:quarn_
 	ether:ether_markup_fuzzer project:project_load_fuzzer host:host_question_fuzzer
 FUZZ_SAMPLES_description = samples/root/plugins/*.xml
 FUZZ_SAMPLES_chip = samples/cfg/Ferro/CycloneV/CycloneVChips.xml
-FUZZ_SAMPLES_quarn = samples/cfg/Ferro/CycloneV/CycloneV.quarn
-FUZZ_SAMPLES_ether = samples/cfg/Ferro/CycloneV/Ethernet.quarn
 FUZZ_SAMPLES_project = samples/projects/*.7cf
 FUZZ_SAMPLES_host =
 
@@ -70,7 +70,6 @@ fuzz: fuzz-regressions
 		rm -rf $$corpus; mkdir -p $$corpus; cp fuzz/seeds/$$name/* $$corpus/; \
 		case $$name in \
 		description) cp $(FUZZ_SAMPLES_description) $$corpus/;; chip) cp $(FUZZ_SAMPLES_chip) $$corpus/;; \
-		quarn) cp $(FUZZ_SAMPLES_quarn) $$corpus/;; ether) cp $(FUZZ_SAMPLES_ether) $$corpus/;; \
 		project) cp $(FUZZ_SAMPLES_project) $$corpus/;; esac; \
 		echo "== $$target for $(FUZZ_SECONDS) s"; \
 		$(FUZZ_ENV) $(FUZZ_BUILD)/bin/$$target $(FUZZ_FLAGS) -max_total_time=$(FUZZ_SECONDS) \
@@ -81,7 +80,6 @@ fuzz-long: fuzz-regressions
 		mkdir -p $$corpus $(FUZZ_BUILD)/long/logs/$$name; cp -n fuzz/seeds/$$name/* $$corpus/; \
 		case $$name in \
 		description) cp -n $(FUZZ_SAMPLES_description) $$corpus/;; chip) cp -n $(FUZZ_SAMPLES_chip) $$corpus/;; \
-		quarn) cp -n $(FUZZ_SAMPLES_quarn) $$corpus/;; ether) cp -n $(FUZZ_SAMPLES_ether) $$corpus/;; \
 		project) cp -n $(FUZZ_SAMPLES_project) $$corpus/;; esac; \
 		echo "== $$target for $(FUZZ_LONG_SECONDS) s on $(FUZZ_JOBS) workers"; \
 		(cd $(FUZZ_BUILD)/long/logs/$$name && $(FUZZ_ENV) $(CURDIR)/$(FUZZ_BUILD)/bin/$$target $(FUZZ_FLAGS) \
