@@ -1,14 +1,17 @@
 // A long session of the plug-in library as the host drives it, in one start over the staged sample
-// installation: each cycle opens the sample project, shows every form that opening added (form count, then
-// each form's information and selection), saves into a fresh host file, validates and generates. What the
-// session costs in memory must not grow with its length: the resident memory after the last cycle stays
-// within 5% of that after cycle 10. Prints the figures; the exit code is 1 when memory grew beyond that
-// or a cycle failed.
+// installation: each cycle closes the pages of the project the host leaves, opens the sample project,
+// shows every form that opening added (form count, then each form's information and selection), saves
+// into a fresh host file, validates and generates. What the session costs in memory must not grow with
+// its length: the resident memory after the last cycle stays within 5% of that after cycle 10. Prints the
+// figures; the exit code is 1 when memory grew beyond that or a cycle failed. With --keep-pages the host
+// closes no page, so every open adds its set behind the earlier ones; memory then grows with the pages
+// kept, and only the figures are printed.
 //
-//     long_session_bench [CYCLES]     (1000 by default; at least 10)
+//     long_session_bench [CYCLES] [--keep-pages]     (1000 cycles by default; at least 10)
 #include "framework/host/ZELKpApi.h"
 #include "platform/host/HostSession.h"
 #include "platform/win32/Path.h"
+#include "platform/win32/Window.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -19,6 +22,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -78,13 +83,47 @@ host::SessionSettings SampleSettings() {
 }
 
 // One cycle; false with the step that failed.
-bool Cycle(host::HostSession& session, const fs::path& work, std::string& failed, int& forms) {
+// The windows of every page the plug-in shows now; false when the host could not ask for one.
+bool PageWindows(ZELKP_API_TABLE& api, std::vector<HWND>& windows) {
+    int count = -1;
+    if (api.HostCommand(ZELKP_CMD_GET_FORM_COUNT, 0, reinterpret_cast<LPARAM>(&count)) != 1 || count < 0) {
+        return false;
+    }
+    windows.clear();
+    for (int i = 0; i < count; ++i) {
+        char name[ZELKP_FORM_NAME_SIZE] = "";
+        ZELKP_FORM_INFO info{nullptr, name, 0, 0, 0};
+        if (api.HostCommand(ZELKP_CMD_GET_FORM_INFO, static_cast<WPARAM>(i),
+                            reinterpret_cast<LPARAM>(&info)) != 1) {
+            return false;
+        }
+        windows.push_back(info.window);
+    }
+    return true;
+}
+
+// One cycle; false with the step that failed. With closePages the host first closes the windows of the
+// pages of the project it leaves, as a host that shows one project at a time does; without, every
+// project entry adds its set of pages behind the earlier ones, which stay until the plug-in finishes.
+bool Cycle(host::HostSession& session, const fs::path& work, bool closePages, std::string& failed,
+           int& forms) {
     ZELKP_API_TABLE& api = session.Api();
     static const std::string project = platform::ToWindowsPath(kSampleProject.string());
-    int before = -1;
-    if (api.HostCommand(ZELKP_CMD_GET_FORM_COUNT, 0, reinterpret_cast<LPARAM>(&before)) != 1 || before < 0) {
+    std::vector<HWND> windows;
+    if (!PageWindows(api, windows)) {
         failed = "form count";
         return false;
+    }
+    int before = static_cast<int>(windows.size());
+    if (closePages) {
+        for (HWND window : windows) {
+            ::DestroyWindow(window);
+        }
+        if (!PageWindows(api, windows) || !windows.empty()) {
+            failed = "closing the pages";
+            return false;
+        }
+        before = 0;
     }
     if (api.OpenProject(project.c_str()) != 0) {
         failed = "open";
@@ -96,8 +135,7 @@ bool Cycle(host::HostSession& session, const fs::path& work, std::string& failed
         failed = "form count";
         return false;
     }
-    // Every project entry adds a whole set of pages behind the earlier ones, which stay until the plug-in
-    // finishes; a person works on the set of the project just opened.
+    // A person works on the set of the project just opened.
     forms = count - before;
     for (int i = before; i < count; ++i) {
         char name[ZELKP_FORM_NAME_SIZE] = "";
@@ -136,7 +174,15 @@ bool Cycle(host::HostSession& session, const fs::path& work, std::string& failed
 } // namespace
 
 int main(int argc, char** argv) {
-    const int cycles = argc > 1 ? std::atoi(argv[1]) : 1000;
+    int cycles = 1000;
+    bool closePages = true;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--keep-pages") {
+            closePages = false;
+        } else {
+            cycles = std::atoi(argv[i]);
+        }
+    }
     if (cycles < 10) {
         std::fprintf(stderr, "long_session_bench: at least 10 cycles\n");
         return 2;
@@ -164,7 +210,7 @@ int main(int argc, char** argv) {
     {
         QuietStdout quiet;
         for (; done < cycles; ++done) {
-            if (!Cycle(session, work, failed, forms)) {
+            if (!Cycle(session, work, closePages, failed, forms)) {
                 break;
             }
             if (done == 0) {
@@ -187,10 +233,13 @@ int main(int argc, char** argv) {
     }
     const double growth =
         rss10 > 0 ? 100.0 * static_cast<double>(rssLast - rss10) / static_cast<double>(rss10) : 0;
-    std::printf("cycles: %d (forms shown per cycle: %d)\n", cycles, forms);
+    std::printf("cycles: %d (forms shown per cycle: %d; %s)\n", cycles, forms,
+                closePages ? "the pages of the previous project closed first" : "every set of pages kept");
     std::printf("time: %.1f s, %.1f ms per cycle\n", seconds, 1000.0 * seconds / cycles);
     std::printf("resident memory: %ld KiB after cycle 1, %ld KiB after cycle 10, %ld KiB after cycle %d\n",
                 rssFirst, rss10, rssLast, cycles);
-    std::printf("growth from cycle 10 to cycle %d: %+.2f%% (limit +5%%)\n", cycles, growth);
-    return growth <= 5.0 ? 0 : 1;
+    // Kept pages grow by design, so the limit holds only for a host that closes them.
+    std::printf("growth from cycle 10 to cycle %d: %+.2f%%%s\n", cycles, growth,
+                closePages ? " (limit +5%)" : "");
+    return !closePages || growth <= 5.0 ? 0 : 1;
 }
