@@ -41,7 +41,7 @@ T ReadValue(const boost::property_tree::ptree& node, const std::string& path, T 
 boost::property_tree::ptree& ChildAt(boost::property_tree::ptree& node, std::string_view path) {
     static const boost::property_tree::ptree kEmpty;
     boost::property_tree::ptree* at = &node;
-    // As the property tree splits it: every "." ends a step, one at the end before an empty last step.
+    // As the property tree splits it: every "." ends a step, so "a..b" has an empty one in the middle.
     for (bool more = !path.empty(); more;) {
         const std::size_t dot = path.find('.');
         std::string key(path.substr(0, dot));

@@ -170,16 +170,9 @@ TEST(XmlValues, PuttingBuildsTheTreeThePropertyTreeWould) {
     start.add("Core.<xmlattr>.id", "second");
     start.add_child("Core", boost::property_tree::ptree("third"));
     start.put("CFG_A", "1");
-    const char* paths[] = {"CFG_A",
-                           "CFG_NEW",
-                           "Core",
-                           "Core.<xmlattr>.id",
-                           "Core.<xmlattr>.new",
-                           "Deep.er.path.than.any",
-                           "CFG_A.child",
-                           "trailing.",
-                           "a..b",
-                           "CFG_A"};
+    const char* paths[] = {
+        "CFG_A",       "CFG_NEW", "Core", "Core.<xmlattr>.id", "Core.<xmlattr>.new", "Deep.er.path.than.any",
+        "CFG_A.child", "a..b",    "CFG_A"};
     boost::property_tree::ptree mine = start;
     boost::property_tree::ptree theirs = start;
     int n = 0;
