@@ -31,8 +31,8 @@ std::optional<T> UnsignedValue(std::string_view text) {
 template <typename T>
 T ReadValue(const boost::property_tree::ptree& node, const std::string& path, T def,
             std::optional<T> (*parse)(std::string_view)) {
-    auto found = node.get_optional<std::string>(path);
-    return found ? parse(*found).value_or(def) : def;
+    const boost::property_tree::ptree* found = FindXmlChild(node, path);
+    return found != nullptr ? parse(found->data()).value_or(def) : def;
 }
 
 // The child at a "."-separated path, made where missing: the node the property tree's put would write
@@ -57,6 +57,23 @@ boost::property_tree::ptree& ChildAt(boost::property_tree::ptree& node, std::str
 
 } // namespace
 
+const boost::property_tree::ptree* FindXmlChild(const boost::property_tree::ptree& node,
+                                                std::string_view path) {
+    const boost::property_tree::ptree* at = &node;
+    // Every "." ends a step; one at the very end ends the path.
+    while (!path.empty()) {
+        const std::size_t dot = path.find('.');
+        const std::string key(path.substr(0, dot));
+        path.remove_prefix(dot == std::string_view::npos ? path.size() : dot + 1);
+        auto found = at->find(key);
+        if (found == at->not_found()) {
+            return nullptr;
+        }
+        at = &found->second;
+    }
+    return at;
+}
+
 std::optional<bool> ParseXmlBool(std::string_view text) {
     return StockValue<bool>(text);
 }
@@ -75,8 +92,8 @@ std::optional<std::uint64_t> ParseXmlUInt64(std::string_view text) {
 
 std::string ReadXmlText(const boost::property_tree::ptree& node, const std::string& path,
                         const std::string& def) {
-    auto found = node.get_optional<std::string>(path);
-    return found ? *found : def;
+    const boost::property_tree::ptree* found = FindXmlChild(node, path);
+    return found != nullptr ? found->data() : def;
 }
 
 bool ReadXmlBool(const boost::property_tree::ptree& node, const std::string& path, bool def) {

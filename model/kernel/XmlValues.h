@@ -24,6 +24,12 @@ std::optional<std::int32_t> ParseXmlInt32(std::string_view text);
 std::optional<std::uint32_t> ParseXmlUInt32(std::string_view text);
 std::optional<std::uint64_t> ParseXmlUInt64(std::string_view text);
 
+// The child at a "."-separated path, as the property tree's get_child_optional finds it (the first child
+// of a name at each step), or nullptr; without the path object and the copies of every step's name that
+// get makes. Readers look up every attribute of every element this way.
+const boost::property_tree::ptree* FindXmlChild(const boost::property_tree::ptree& node,
+                                                std::string_view path);
+
 // The text at path, an empty one included; def only when the path is missing.
 std::string ReadXmlText(const boost::property_tree::ptree& node, const std::string& path,
                         const std::string& def);

@@ -1,13 +1,14 @@
 #include "model/quarn/MarkupValues.h"
 
 #include "framework/util/NumberText.h"
+#include "model/kernel/XmlValues.h"
 
 namespace QUARN {
 
 std::string ReadMarkupText(const boost::property_tree::ptree& node, const std::string& path,
                            const std::string& def) {
-    auto found = node.get_optional<std::string>(path);
-    return found ? *found : def;
+    const boost::property_tree::ptree* found = Kernel::FindXmlChild(node, path);
+    return found != nullptr ? found->data() : def;
 }
 
 bool ParseMarkupFlag(std::string_view text) {
@@ -47,8 +48,8 @@ std::int32_t ParseMarkupInteger(std::string_view text, std::int32_t def) {
 
 std::int32_t ReadMarkupInteger(const boost::property_tree::ptree& node, const std::string& path,
                                std::int32_t def) {
-    auto found = node.get_optional<std::string>(path);
-    return found ? ParseMarkupInteger(*found, def) : def;
+    const boost::property_tree::ptree* found = Kernel::FindXmlChild(node, path);
+    return found != nullptr ? ParseMarkupInteger(found->data(), def) : def;
 }
 
 } // namespace QUARN

@@ -189,4 +189,26 @@ TEST(XmlValues, PuttingBuildsTheTreeThePropertyTreeWould) {
     EXPECT_TRUE(mine == theirs);
 }
 
+// Readers find children by hand for speed; they must find the child the property tree's get would.
+TEST(XmlValues, FindingAChildFindsWhatThePropertyTreeWould) {
+    boost::property_tree::ptree tree;
+    tree.add("Core.<xmlattr>.id", "first");
+    tree.add("Core.<xmlattr>.id", "second");
+    tree.add("Core.CFG_A_LONGER_THAN_FIFTEEN", "long");
+    tree.add("a..b", "empty step");
+    tree.put("", "root");
+    const char* paths[] = {"",     "Core", "Core.<xmlattr>.id", "Core.CFG_A_LONGER_THAN_FIFTEEN", "Core.",
+                           "a..b", "a.b",  "missing",           "Core.<xmlattr>.missing"};
+    for (const char* path : paths) {
+        SCOPED_TRACE(path);
+        const auto theirs = tree.get_child_optional(path);
+        const boost::property_tree::ptree* mine = FindXmlChild(tree, path);
+        ASSERT_EQ(mine != nullptr, theirs.has_value());
+        if (mine != nullptr) {
+            EXPECT_EQ(mine, &*theirs);
+        }
+        EXPECT_EQ(ReadXmlText(tree, path, "def"), tree.get<std::string>(path, "def"));
+    }
+}
+
 } // namespace
