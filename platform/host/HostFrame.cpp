@@ -7,9 +7,7 @@
 
 namespace host {
 
-namespace {
-
-const char* ObjectVerb(UINT message) {
+const char* ObjectMessage::Verb() const {
     switch (message) {
     case ZELKP_MSG_ADD_OBJECT:
         return "add";
@@ -19,8 +17,6 @@ const char* ObjectVerb(UINT message) {
         return "update";
     }
 }
-
-} // namespace
 
 HostFrame::HostFrame() = default;
 
@@ -77,7 +73,7 @@ LRESULT HostFrame::OnPluginMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case ZELKP_MSG_UPDATE_OBJECT: {
         ObjectMessage object{message, wParam, describeObject ? describeObject(wParam, lParam) : ObjectCopy()};
         if (trace != nullptr) {
-            *trace << "host: " << ObjectVerb(message) << " object kind " << object.Kind();
+            *trace << "host: " << object.Verb() << " object kind " << object.Kind();
             if (object.Kind() == ZELKP_OBJ_EXCEPTION) {
                 *trace << " core " << object.Core();
             }

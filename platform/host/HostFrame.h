@@ -27,6 +27,8 @@ struct ObjectMessage {
     WPARAM wParam = 0;
     int Kind() const { return static_cast<int>(wParam & 0xFFFF); }
     int Core() const { return static_cast<int>((wParam >> 16) & 0xFFFF); }
+    // "add", "remove" or "update", as the trace and the output name the message.
+    const char* Verb() const;
     ObjectCopy record; // the record as the host's describer read it during the message
 };
 

@@ -10,17 +10,6 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-const char* ObjectVerb(UINT message) {
-    switch (message) {
-    case ZELKP_MSG_ADD_OBJECT:
-        return "add";
-    case ZELKP_MSG_REMOVE_OBJECT:
-        return "remove";
-    default:
-        return "update";
-    }
-}
-
 std::string Utf8(const std::string& cp932) {
     return platform::Cp932ToUtf8(cp932);
 }
@@ -187,14 +176,13 @@ void HostOutput::OnObject(const ObjectMessage& object) {
             fields[name] = Utf8(value);
         }
         Write(json{{"record", "object"},
-                   {"message", ObjectVerb(object.message)},
+                   {"message", object.Verb()},
                    {"wparam", object.wParam},
                    {"kind", object.Kind()},
                    {"fields", fields}});
         return;
     }
-    std::string text =
-        std::string("object ") + ObjectVerb(object.message) + " kind " + std::to_string(object.Kind());
+    std::string text = std::string("object ") + object.Verb() + " kind " + std::to_string(object.Kind());
     if (object.Kind() == ZELKP_OBJ_EXCEPTION) {
         text += " core " + std::to_string(object.Core());
     }
