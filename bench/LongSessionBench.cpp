@@ -82,7 +82,6 @@ host::SessionSettings SampleSettings() {
     return settings;
 }
 
-// One cycle; false with the step that failed.
 // The windows of every page the plug-in shows now; false when the host could not ask for one.
 bool PageWindows(ZELKP_API_TABLE& api, std::vector<HWND>& windows) {
     int count = -1;
