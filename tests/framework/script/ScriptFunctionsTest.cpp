@@ -2,9 +2,9 @@
 
 #include "framework/host/PluginModule.h"
 #include "framework/host/ZELKpApp.h"
-#include "framework/host/ZELKpDocument.h"
 #include "framework/script/ZELKScriptEngine.h"
 #include "platform/host/HostFrame.h"
+#include "support/StubDocument.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -28,21 +28,8 @@ struct Question {
 };
 
 // A document that answers from two tables and records every question that reaches it.
-class TestDocument : public CZELKpDocument {
+class TestDocument : public testsupport::StubDocument {
 public:
-    CZELKConfigs* GetConfigs() override { return nullptr; }
-    QUARN::CZELKQuarnSettings* GetSettings() override { return nullptr; }
-    CZELKConfigs* CreateData() override { return nullptr; }
-    void Clear() override {}
-    bool LoadProject(const char*) override { return false; }
-    bool SaveFile(const char*) override { return false; }
-    bool LoadMarkup(const char*) override { return false; }
-    int GenerateOutput(const char*, ZELKP_LOG_CALLBACK) override { return 0; }
-    int AuxCommand(UINT, ZELKP_LOG_CALLBACK) override { return 0; }
-    bool AuxCheck(UINT, ZELKP_LOG_CALLBACK) override { return true; }
-    bool Validate(ZELKP_LOG_CALLBACK) override { return true; }
-    int QueryPeripheral(const ZELKP_PERIPH_QUERY*) override { return 0; }
-
     int GetParam(const char* name, int type, int index, int mode, void* out, const void* origin) override {
         Question question{name != nullptr ? name : "<null>", type, index, mode, out, origin};
         if (type == ZELKP_PARAM_INT) {

@@ -2,12 +2,12 @@
 #include "framework/gui/ZELKpFormView.h"
 #include "framework/host/ModulePaths.h"
 #include "framework/host/PluginModuleFixture.h"
-#include "framework/host/ZELKpDocument.h"
 #include "platform/host/HostFrame.h"
 #include "platform/mfc/Extension.h"
 #include "platform/win32/Dialog.h"
 #include "platform/win32/Module.h"
 #include "platform/win32/Path.h"
+#include "support/StubDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -66,19 +66,8 @@ public:
 IMPLEMENT_DYNCREATE(RecordingPage, GUI::CZELKpFormView)
 
 // A document that answers the routed questions with what it was asked.
-class AnsweringDocument : public CZELKpDocument {
+class AnsweringDocument : public testsupport::StubDocument {
 public:
-    CZELKConfigs* GetConfigs() override { return nullptr; }
-    QUARN::CZELKQuarnSettings* GetSettings() override { return nullptr; }
-    CZELKConfigs* CreateData() override { return nullptr; }
-    void Clear() override {}
-    bool LoadProject(const char*) override { return false; }
-    bool SaveFile(const char*) override { return false; }
-    bool LoadMarkup(const char*) override { return false; }
-    int GenerateOutput(const char*, ZELKP_LOG_CALLBACK) override { return 0; }
-    int AuxCommand(UINT, ZELKP_LOG_CALLBACK) override { return 0; }
-    bool AuxCheck(UINT, ZELKP_LOG_CALLBACK) override { return true; }
-    bool Validate(ZELKP_LOG_CALLBACK) override { return true; }
     int GetParam(const char* name, int type, int index, int mode, void* out, const void* origin) override {
         asked.push_back(std::string("param ") + name + " " + std::to_string(type) + " " +
                         std::to_string(index) + " " + std::to_string(mode) + (origin == this ? " self" : ""));

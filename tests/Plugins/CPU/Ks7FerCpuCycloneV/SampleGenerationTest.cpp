@@ -5,7 +5,7 @@
 
 #include "GenerationFixture.h"
 #include "framework/host/ZELKpApp.h"
-#include "framework/host/ZELKpDocument.h"
+#include "support/StubDocument.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
@@ -123,21 +123,8 @@ TEST(SampleGenerationFiles, EveryListedFileIsInTheSamplesAndTheStagedTree) {
 // A document that answers the scripts' questions as the sample project does: 5CSEBA6 on its development
 // kit, UART0 and Ethernet0 in use, five priority bits, a 200 MHz timer and a tick of 1 ms; a few texts are
 // ones that a careless script would turn into broken C.
-class SampleProjectDocument : public CZELKpDocument {
+class SampleProjectDocument : public testsupport::StubDocument {
 public:
-    CZELKConfigs* GetConfigs() override { return nullptr; }
-    QUARN::CZELKQuarnSettings* GetSettings() override { return nullptr; }
-    CZELKConfigs* CreateData() override { return nullptr; }
-    void Clear() override {}
-    bool LoadProject(const char*) override { return false; }
-    bool SaveFile(const char*) override { return false; }
-    bool LoadMarkup(const char*) override { return false; }
-    int GenerateOutput(const char*, ZELKP_LOG_CALLBACK) override { return 0; }
-    int AuxCommand(UINT, ZELKP_LOG_CALLBACK) override { return 0; }
-    bool AuxCheck(UINT, ZELKP_LOG_CALLBACK) override { return true; }
-    bool Validate(ZELKP_LOG_CALLBACK) override { return true; }
-    int QueryPeripheral(const ZELKP_PERIPH_QUERY*) override { return 0; }
-
     int GetParam(const char* name, int type, int index, int, void* out, const void*) override {
         auto found = answers.find({name, index});
         if (found == answers.end()) {
