@@ -11,6 +11,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -156,6 +157,38 @@ TEST_F(Ks7Host, JsonLinesTellEveryActionAndRecordInOrder) {
     EXPECT_TRUE(std::filesystem::is_directory(output));
     // What the plug-in itself prints stays out of the JSON.
     EXPECT_NE(ran.err.find("OpenProject "), std::string::npos) << ran.err;
+}
+
+// Scripts read these lines by key and in order: the whole line, printed compactly, is the format.
+TEST_F(Ks7Host, ObjectErrorAndFinishLinesKeepTheirKeysInOrder) {
+    Ran ran = RunFake({"--json", "open", "x.7cf", "type", "1001", "x"});
+    ASSERT_EQ(ran.code, 1) << ran.err;
+    struct Case {
+        const char* key;
+        const char* value; // the first line whose key has this value
+        const char* line;
+    };
+    const Case cases[] = {
+        {"record", "object",
+         R"j({"record":"object","message":"add","wparam":0,"kind":0,"fields":{"flagA":"true","flagB":"true",)j"
+         R"j("externaluse":"false","name":"","objname":"","id":"ID_FAKE_TASK","entry":"偽タスク","priority":"1",)j"
+         R"j("exinf":"","language":"0","attribute":"2","stackSize":"1024","extraFlag":"false"}})j"},
+        {"action", "type",
+         R"j({"action":"type","args":["1001","x"],"result":null,"error":"no form is shown: show one first"})j"},
+        {"action", "finish", R"j({"action":"finish","args":[],"result":null})j"},
+    };
+    std::vector<std::string> printed;
+    std::istringstream out(ran.out);
+    for (std::string line; std::getline(out, line);) {
+        printed.push_back(line);
+    }
+    ASSERT_EQ(printed.size(), ran.lines.size()) << ran.out;
+    for (const Case& c : cases) {
+        auto found = std::find_if(ran.lines.begin(), ran.lines.end(),
+                                  [&](const json& line) { return line.value(c.key, "") == c.value; });
+        ASSERT_NE(found, ran.lines.end()) << c.value << "\n" << ran.out;
+        EXPECT_EQ(printed[static_cast<std::size_t>(found - ran.lines.begin())], c.line);
+    }
 }
 
 TEST_F(Ks7Host, HostCommandsHandTheirBuffersAndPrintWhatCameBack) {
