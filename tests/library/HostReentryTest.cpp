@@ -313,7 +313,8 @@ const ReentryPath kPaths[] = {
      testsupport::OnMessage(testsupport::kMessageBoxShown), 1},
 };
 
-const Reentry kReentries[] = {Reentry::OpenOther, Reentry::OpenWithoutChip, Reentry::NewProject};
+const Reentry kReentries[] = {Reentry::OpenOther, Reentry::OpenWithoutChip, Reentry::NewProject,
+                              Reentry::CloseAndOpen};
 
 std::vector<ReentryCase> AllCases() {
     std::vector<ReentryCase> cases;

@@ -6,6 +6,7 @@
 
 #include "platform/host/HostSession.h"
 #include "platform/win32/MessageBox.h"
+#include "platform/win32/Window.h"
 
 #include <cstring>
 #include <functional>
@@ -20,6 +21,8 @@ enum class Reentry {
     OpenOther,       // opens another project
     OpenWithoutChip, // opens a project file without a CPU section: the plug-in is left without markup
     NewProject,      // creates a new project
+    CloseAndOpen,    // destroys every page's window, as a host that shows one project at a time does, then
+                     // opens another project
 };
 
 inline const char* ReentryName(Reentry reentry) {
@@ -30,6 +33,8 @@ inline const char* ReentryName(Reentry reentry) {
         return "OpenWithoutChip";
     case Reentry::NewProject:
         return "NewProject";
+    case Reentry::CloseAndOpen:
+        return "CloseAndOpen";
     }
     return "?";
 }
@@ -114,7 +119,29 @@ private:
         case Reentry::NewProject:
             m_answer = api.NewProject(0);
             break;
+        case Reentry::CloseAndOpen:
+            for (HWND window : PageWindows()) {
+                ::DestroyWindow(window);
+            }
+            m_answer = api.OpenProject(m_otherProject.c_str());
+            break;
         }
+    }
+
+    std::vector<HWND> PageWindows() {
+        ZELKP_API_TABLE& api = m_session.Api();
+        int count = 0;
+        api.HostCommand(ZELKP_CMD_GET_FORM_COUNT, 0, reinterpret_cast<LPARAM>(&count));
+        std::vector<HWND> windows;
+        for (int form = 0; form < count; ++form) {
+            ZELKP_FORM_INFO info{nullptr, nullptr, 0, 0, 0};
+            if (api.HostCommand(ZELKP_CMD_GET_FORM_INFO, static_cast<WPARAM>(form),
+                                reinterpret_cast<LPARAM>(&info)) == 1 &&
+                info.window != nullptr) {
+                windows.push_back(info.window);
+            }
+        }
+        return windows;
     }
 
     host::HostSession& m_session;
