@@ -1,6 +1,7 @@
 #include "framework/gui/ZELKpFormManager.h"
 
 #include "framework/gui/ZELKpFormView.h"
+#include "framework/gui/ZELKpHandlerScope.h"
 #include "platform/mfc/Exception.h"
 
 #include <algorithm>
@@ -33,6 +34,8 @@ CView* CZELKpFormManager::AddView(const ZELKP_VIEW_CONTEXT* context, CRuntimeCla
         m_frame->ModifyStyleEx(WS_EX_CLIENTEDGE, 0, SWP_FRAMECHANGED);
     }
     view->m_manager = this;
+    // The view's first update talks to the host, which may destroy the view's window meanwhile.
+    CZELKpHandlerScope scope;
     try {
         view->SetContext(context);
         view->OnInitialUpdate();
@@ -42,6 +45,9 @@ CView* CZELKpFormManager::AddView(const ZELKP_VIEW_CONTEXT* context, CRuntimeCla
         view->m_manager = nullptr;
         view->DestroyWindow();
         throw;
+    }
+    if (view->GetSafeHwnd() == nullptr) {
+        return nullptr; // the host destroyed it: the scope deletes it
     }
     view->ShowWindow(SW_HIDE);
     m_entries.push_back(FormEntry{view, name, image, selectedImage, -1});
@@ -65,7 +71,15 @@ void CZELKpFormManager::SelectView(unsigned index) {
     }
     view->SetDlgCtrlID(static_cast<int>(kShownViewId));
     view->ShowWindow(SW_SHOW);
-    view->OnInitialUpdate();
+    {
+        // The update talks to the host, which may destroy the view's window meanwhile: such a view is not
+        // made active, and its entry has gone with it.
+        CZELKpHandlerScope scope;
+        view->OnInitialUpdate();
+        if (view->GetSafeHwnd() == nullptr) {
+            return;
+        }
+    }
     m_frame->SetActiveView(view, TRUE);
     m_frame->RecalcLayout(TRUE);
     m_current = static_cast<int>(index);

@@ -47,14 +47,15 @@ public:
 
     // Creates a view of the class (a CZELKpFormView) in the frame, hands it the context, runs its first
     // OnInitialUpdate, hides it and appends its entry. NULL, with no entry and no object left, when the
-    // class cannot make such a view or its window cannot be created. A view with a client edge takes the
-    // frame's away. An MFC exception out of the view's SetContext or OnInitialUpdate destroys the view, which
-    // gets no entry, and goes on to the caller.
+    // class cannot make such a view or its window cannot be created, or when the host destroyed the window
+    // during the update. A view with a client edge takes the frame's away. An MFC exception out of the
+    // view's SetContext or OnInitialUpdate destroys the view, which gets no entry, and goes on to the caller.
     CView* AddView(const ZELKP_VIEW_CONTEXT* context, CRuntimeClass* viewClass, const char* name, int image,
                    int selectedImage);
     // Parks the frame's active view (as the current entry's), then shows the view of the entry in the pane,
     // runs its OnInitialUpdate and makes it the frame's active view; it becomes the current entry. An index
-    // at or beyond the entry count changes nothing.
+    // at or beyond the entry count changes nothing; a view whose window the host destroyed during the
+    // update is not made active.
     void SelectView(unsigned index);
     // Erases the view's entry; nothing else changes. Called when the view's window is gone.
     void RemoveView(CZELKpFormView* view);

@@ -1,5 +1,7 @@
 #include "framework/gui/ZELKpFormView.h"
 
+#include "framework/gui/ZELKpHandlerScope.h"
+
 namespace GUI {
 
 IMPLEMENT_DYNAMIC(CZELKpFormView, CFormView)
@@ -40,12 +42,22 @@ void CZELKpFormView::OnActivateFrame(UINT state, CFrameWnd* frame) {
     CFormView::OnActivateFrame(state, frame);
 }
 
+LRESULT CZELKpFormView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    // The scope may delete the view as it ends: nothing of it is touched after.
+    CZELKpHandlerScope scope;
+    return CFormView::WindowProc(message, wParam, lParam);
+}
+
 void CZELKpFormView::PostNcDestroy() {
     // A view whose creation failed never had a manager.
     if (m_manager != nullptr) {
         m_manager->RemoveView(this);
     }
-    CView::PostNcDestroy();
+    // As CView does, but a handler may still be running in the view: its deletion may wait.
+    if (m_bCreating) {
+        return; // the creator still holds the object and deletes it
+    }
+    CZELKpHandlerScope::DeleteView(this);
 }
 
 HRESULT CZELKpFormView::accHitTest(LONG left, LONG top, VARIANT* child) {

@@ -1,6 +1,6 @@
 // The base of the plug-in's pages in the host frame: a form view created by the form manager, with the page
 // protocol and the context it was created for. Its window's destruction removes it from its manager and
-// deletes it.
+// deletes it, once no handler of the plug-in's pages runs (ZELKpHandlerScope.h).
 #pragma once
 
 #include "framework/gui/ZELKpFormManager.h"
@@ -27,7 +27,9 @@ public:
     BOOL PreCreateWindow(CREATESTRUCTA& create) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL PreTranslateMessage(MSG* message) override;
-    // Leaves the manager (when it has one), then is deleted.
+    // Every message is handled within a handler scope.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Leaves the manager (when it has one), then is deleted: at once, or when the last handler scope ends.
     void PostNcDestroy() override;
 
     HRESULT accHitTest(LONG left, LONG top, VARIANT* child) override;

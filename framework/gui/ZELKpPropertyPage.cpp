@@ -1,6 +1,7 @@
 #include "framework/gui/ZELKpPropertyPage.h"
 
 #include "framework/gui/EnableChildControls.h"
+#include "framework/gui/ZELKpHandlerScope.h"
 
 namespace GUI {
 
@@ -37,6 +38,11 @@ BOOL CZELKpPropertyPage::OnSetActive() {
         UpdateEnableState();
     }
     return CMFCPropertyPage::OnSetActive();
+}
+
+LRESULT CZELKpPropertyPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    CZELKpHandlerScope scope;
+    return CMFCPropertyPage::WindowProc(message, wParam, lParam);
 }
 
 } // namespace GUI

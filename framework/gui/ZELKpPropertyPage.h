@@ -26,6 +26,9 @@ public:
     BOOL OnInitDialog() override;
     // The controls as the editable flag says, then the base's activation.
     BOOL OnSetActive() override;
+    // Every message is handled within a handler scope (ZELKpHandlerScope.h): the view that holds the page
+    // outlives the handler.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // 0 until the page's window has been initialised; derived pages skip their data transfer until then.
     int m_initialized = 0;

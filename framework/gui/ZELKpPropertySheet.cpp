@@ -1,5 +1,6 @@
 #include "framework/gui/ZELKpPropertySheet.h"
 
+#include "framework/gui/ZELKpHandlerScope.h"
 #include "framework/gui/ZELKpPropertyPage.h"
 
 namespace GUI {
@@ -62,6 +63,11 @@ BOOL CZELKpPropertySheet::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result
 
 BOOL CZELKpPropertySheet::PreTranslateMessage(MSG* message) {
     return CMFCPropertySheet::PreTranslateMessage(message);
+}
+
+LRESULT CZELKpPropertySheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    CZELKpHandlerScope scope;
+    return CMFCPropertySheet::WindowProc(message, wParam, lParam);
 }
 
 } // namespace GUI

@@ -25,6 +25,9 @@ public:
     BOOL PreCreateWindow(CREATESTRUCTA& create) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     BOOL PreTranslateMessage(MSG* message) override;
+    // Every message is handled within a handler scope (ZELKpHandlerScope.h): the pages it switches, and the
+    // view that holds them, outlive the handler.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     DECLARE_MESSAGE_MAP()
 };

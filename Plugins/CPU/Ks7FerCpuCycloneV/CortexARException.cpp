@@ -54,13 +54,21 @@ BOOL CCortexARException::OnInitDialog() {
     return TRUE;
 }
 
+// Loading and saving talk to the host, which may destroy the page's window meanwhile; a page that is gone
+// has no controls left to exchange and is neither entered nor left.
 BOOL CCortexARException::OnSetActive() {
     LoadData();
+    if (GetSafeHwnd() == nullptr) {
+        return FALSE;
+    }
     return CZELKpPropertyPage::OnSetActive();
 }
 
 BOOL CCortexARException::OnKillActive() {
     SaveData();
+    if (GetSafeHwnd() == nullptr) {
+        return FALSE;
+    }
     return CZELKpPropertyPage::OnKillActive();
 }
 

@@ -3,6 +3,7 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuBase.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuDocBase.h"
 #include "framework/gui/ZELKpFormView.h"
+#include "framework/gui/ZELKpHandlerScope.h"
 #include "framework/host/ModulePaths.h"
 #include "framework/host/ZELKpDocument.h"
 #include "platform/mfc/FrameWnd.h"
@@ -76,6 +77,8 @@ int FormCommand(CKs7FerCpuBase& plugin, WPARAM index, LPARAM lParam) {
     if (command == nullptr || form == nullptr || form->view == nullptr) {
         return 0;
     }
+    // The handler may talk to the host, which may destroy the view meanwhile.
+    GUI::CZELKpHandlerScope scope;
     return form->view->OnCmdMsg(command->commandId, command->notifyCode, command->extra,
                                 command->handlerInfo);
 }
@@ -138,6 +141,8 @@ int SaveForm(CKs7FerCpuBase& plugin, WPARAM, LPARAM) {
         !view->IsKindOf(RUNTIME_CLASS(GUI::CZELKpFormView))) {
         return 0;
     }
+    // The save may talk to the host, which may destroy the view meanwhile.
+    GUI::CZELKpHandlerScope scope;
     static_cast<GUI::CZELKpFormView*>(view)->SaveData();
     return 1;
 }

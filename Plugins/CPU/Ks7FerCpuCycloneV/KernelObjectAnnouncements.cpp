@@ -2,6 +2,10 @@
 // host with the object messages, and the exception handlers read back from the kernel plug-in. Nothing
 // keeps track of what was announced: every call sends its messages again, and the host keeps its list of
 // objects in step with them.
+//
+// The host may open or create a project while it takes any of these messages (from a dialog its handler
+// shows), which frees the markup and the records. So every announcement copies all it will send before
+// its first message, and sends only those copies.
 #include "Plugins/CPU/Ks7FerCpuCycloneV/A9Document.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/CortexARConfigs.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/CortexARDocument.h"
@@ -33,7 +37,8 @@ Settings* SettingsOf(CZELKpDocument* document) {
     return document != nullptr ? dynamic_cast<Settings*>(document->GetSettings()) : nullptr;
 }
 
-// Each record a copy that the peripheral marks as its own, sent with the given message and kind.
+// Each record a copy that the peripheral marks as its own, sent with the given message and kind. The list
+// is the announcement's own copy.
 template <typename Record>
 void SendCopies(const std::vector<Record>& records, UINT message, int kind) {
     for (Record record : records) {
@@ -42,11 +47,11 @@ void SendCopies(const std::vector<Record>& records, UINT message, int kind) {
     }
 }
 
-void SendIsrCopies(std::vector<CZELKIsr> isrs, std::int32_t level, UINT message) {
+std::vector<CZELKIsr> WithLevel(std::vector<CZELKIsr> isrs, std::int32_t level) {
     for (CZELKIsr& isr : isrs) {
         isr.imask = static_cast<std::uint32_t>(level);
     }
-    SendCopies(isrs, message, ZELKP_OBJ_ISR);
+    return isrs;
 }
 
 // The timer's ISR with the timer's level; false when the settings have no timer category.
@@ -72,22 +77,24 @@ QUARN::CZELKQuarnFerUart::Channel* UartChannel(CZELKpDocument* document, int ind
     return uart->channels[static_cast<std::size_t>(index)];
 }
 
-// The channel's device and event flag as copies, then its own ISRs, which keep the level and the flag.
+// The channel's device and event flag, then its ISRs, which keep the level and the flag in the markup. The
+// host is sent copies of them all.
 void SendUartObjects(QUARN::CZELKQuarnFerUart::Channel* channel, std::int32_t level, UINT message) {
     if (channel == nullptr) {
         return;
     }
     Kernel::Ferro::CZELKDev device = channel->device;
     device.externaluse = true;
-    SendToHost(message, ZELKP_OBJ_DEVICE, &device);
     Kernel::Ferro::CZELKEventFlag eventFlag = channel->eventFlag;
     eventFlag.externaluse = true;
-    SendToHost(message, ZELKP_OBJ_EVENTFLAG, &eventFlag);
     for (CZELKIsr& isr : channel->isrs) {
         isr.imask = static_cast<std::uint32_t>(level);
         isr.externaluse = true;
-        SendToHost(message, ZELKP_OBJ_ISR, &isr);
     }
+    const std::vector<CZELKIsr> isrs = channel->isrs;
+    SendToHost(message, ZELKP_OBJ_DEVICE, &device);
+    SendToHost(message, ZELKP_OBJ_EVENTFLAG, &eventFlag);
+    SendCopies(isrs, message, ZELKP_OBJ_ISR);
 }
 
 const CEtherSettings* EtherSettingsOf(CZELKpDocument* document) {
@@ -144,16 +151,21 @@ void CCycloneVDocument::RegisterEtherObjects(CZELKpDocument* document, int contr
     if (ether == nullptr) {
         return;
     }
-    UINT message = AddOrRemove(use);
-    SendIsrCopies(ether->GetIsrList(controller), level, message);
-    SendCopies(ether->GetTaskList(controller), message, ZELKP_OBJ_TASK);
-    SendCopies(ether->GetEventFlagList(controller), message, ZELKP_OBJ_EVENTFLAG);
-    SendCopies(ether->GetMailboxList(controller), message, ZELKP_OBJ_MAILBOX);
+    const std::vector<CZELKIsr> isrs = WithLevel(ether->GetIsrList(controller), level);
+    const std::vector<Kernel::Ferro::CZELKTask> tasks = ether->GetTaskList(controller);
+    const std::vector<Kernel::Ferro::CZELKEventFlag> eventFlags = ether->GetEventFlagList(controller);
+    const std::vector<Kernel::Ferro::CZELKMailbox> mailboxes = ether->GetMailboxList(controller);
+    const UINT message = AddOrRemove(use);
+    SendCopies(isrs, message, ZELKP_OBJ_ISR);
+    SendCopies(tasks, message, ZELKP_OBJ_TASK);
+    SendCopies(eventFlags, message, ZELKP_OBJ_EVENTFLAG);
+    SendCopies(mailboxes, message, ZELKP_OBJ_MAILBOX);
 }
 
 void CCycloneVDocument::UpdateEtherIsrLevels(CZELKpDocument* document, int controller, const CEther& record) {
     if (const CEtherSettings* ether = EtherSettingsOf(document)) {
-        SendIsrCopies(ether->GetIsrList(controller), record.interruptLevel, ZELKP_MSG_UPDATE_OBJECT);
+        SendCopies(WithLevel(ether->GetIsrList(controller), record.interruptLevel), ZELKP_MSG_UPDATE_OBJECT,
+                   ZELKP_OBJ_ISR);
     }
 }
 
@@ -172,7 +184,8 @@ void CCortexARDocument::SyncExceptionHandlers(int core) {
         return;
     }
     const WPARAM kind = ExceptionKind(core);
-    for (const Kernel::Ferro::CZELKExc& exception : record->exceptions) {
+    const std::vector<Kernel::Ferro::CZELKExc> exceptions = record->exceptions;
+    for (const Kernel::Ferro::CZELKExc& exception : exceptions) {
         SendToHost(ZELKP_MSG_REMOVE_OBJECT, kind, &exception);
         if (!exception.hdr.empty()) {
             SendToHost(ZELKP_MSG_ADD_OBJECT, kind, &exception);

@@ -2,6 +2,7 @@
 
 #include "framework/gui/ZELKpFormManager.h"
 #include "framework/gui/ZELKpFormView.h"
+#include "framework/gui/ZELKpHandlerScope.h"
 #include "platform/host/HostFrame.h"
 #include "platform/mfc/Controls.h"
 #include "platform/mfc/DataExchange.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -96,6 +98,41 @@ public:
     void OnInitialUpdate() override { AfxThrowNotSupportedException(); }
 };
 IMPLEMENT_DYNCREATE(FailingView, PageView)
+
+// What the host does inside a message that a view sends it from its update or from a handler.
+std::function<void(CView*)> g_host;
+
+// Talks to the host in its updates and when its name changes, as a page does, and goes on with its own
+// members afterwards.
+class HostCallingView : public PageView {
+    DECLARE_DYNCREATE(HostCallingView)
+
+public:
+    void OnInitialUpdate() override {
+        PageView::OnInitialUpdate();
+        if (g_host) {
+            g_host(this);
+        }
+        ++answered;
+    }
+
+    int answered = 0;
+
+protected:
+    afx_msg void OnNameChange() {
+        if (g_host) {
+            g_host(this);
+        }
+        ++answered;
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(HostCallingView, PageView)
+
+BEGIN_MESSAGE_MAP(HostCallingView, PageView)
+ON_EN_CHANGE(1101, &HostCallingView::OnNameChange)
+END_MESSAGE_MAP()
 
 struct Seen {
     int id;
@@ -298,6 +335,52 @@ TEST_F(FormManagerTest, DestroyingAViewsWindowRemovesExactlyItsEntry) {
     EXPECT_EQ(frame.GetActiveView(), nullptr);
     ASSERT_EQ(manager.GetCount(), 1u);
     EXPECT_EQ(manager.GetEntry(0)->view, views[0]);
+}
+
+// The host destroys a view's window from inside a message the view sent it: the view lives on until its
+// update or handler has returned, and is then deleted. The manager neither keeps nor activates it.
+TEST_F(FormManagerTest, AViewThatTheHostDestroysInsideItsHandlerOutlivesTheHandler) {
+    const auto destroy = [](CView* view) { view->DestroyWindow(); };
+    g_host = destroy;
+    EXPECT_EQ(Add(RUNTIME_CLASS(HostCallingView), "first update", 0), nullptr);
+    EXPECT_EQ(manager.GetCount(), 0u);
+    EXPECT_EQ(g_liveViews, 0);
+    EXPECT_EQ(frame.GetWindow(GW_CHILD), nullptr);
+
+    g_host = nullptr;
+    PageView* shown = Add(RUNTIME_CLASS(PageView), "A", 0);
+    Add(RUNTIME_CLASS(HostCallingView), "selected", 1);
+    manager.SelectView(0);
+    g_host = destroy;
+    manager.SelectView(1);
+    ASSERT_EQ(manager.GetCount(), 1u);
+    EXPECT_EQ(manager.GetEntry(0)->view, shown);
+    EXPECT_EQ(g_liveViews, 1);
+    EXPECT_EQ(manager.GetCurrent(), 0);
+    EXPECT_EQ(frame.GetActiveView(), shown);
+
+    g_host = nullptr;
+    Add(RUNTIME_CLASS(HostCallingView), "typed into", 1);
+    manager.SelectView(1);
+    HWND name = dynamic_cast<PageView*>(manager.GetEntry(1)->view)->Name();
+    g_host = destroy;
+    testkit::TypeText(name, "x");
+    EXPECT_EQ(manager.GetCount(), 1u);
+    EXPECT_EQ(g_liveViews, 1);
+    EXPECT_EQ(frame.GetActiveView(), nullptr);
+    g_host = nullptr;
+
+    // While the plug-in holds a scope of its own, the views that go wait for it.
+    {
+        GUI::CZELKpHandlerScope outer;
+        {
+            GUI::CZELKpHandlerScope inner;
+            shown->DestroyWindow();
+        }
+        EXPECT_EQ(manager.GetCount(), 0u);
+        EXPECT_EQ(g_liveViews, 1);
+    }
+    EXPECT_EQ(g_liveViews, 0);
 }
 
 TEST_F(FormManagerTest, DestroyAllViewsLeavesNoEntryEvenOfAViewThatGoesSilently) {

@@ -65,6 +65,12 @@ constexpr const char* kBareMarkup = R"(<Settings><Identity fileversion="1.0"/>
 <Configurations><Category name="MPCore"><Category name="Core0" CoreName="CPU0"/></Category></Configurations>
 <SourceGeneration><Common/></SourceGeneration></Settings>)";
 
+// Markup of a chip with one core and no peripherals at all.
+constexpr const char* kEmptyChipMarkup = R"(<Settings><Identity fileversion="1.0"/>
+<chips><chip name="5CSEBA6"><peripheral uart="0" ether="0"/></chip></chips>
+<Configurations><Category name="MPCore"><Category name="Core0" CoreName="CPU0"/></Category></Configurations>
+<SourceGeneration><Common/></SourceGeneration></Settings>)";
+
 // A host whose kernel plug-in fills the whole 256-byte buffer of a handler answer, ending it nowhere.
 class FloodingHost : public host::HostFrame {
 protected:
@@ -283,6 +289,61 @@ TEST_F(KernelObjectAnnouncementsTest, ExceptionHandlersOfACoreAreRemovedAndTheNa
                           }));
     document->SyncExceptionHandlers(0);
     EXPECT_EQ(Received().size(), 4u);
+}
+
+// A host may create a project while it takes an object message, from a dialog its handler shows; here the
+// chip's markup has lost every peripheral and a core meanwhile. The announcement goes on with what it had
+// copied before its first message: the host receives what it would have received had it waited.
+TEST_F(KernelObjectAnnouncementsTest, AnAnnouncementSendsWhatItHadBeforeTheHostCreatedAProject) {
+    const struct {
+        const char* name;
+        void (*announce)(CCycloneVDocument* document, CCycloneVConfigs* configs);
+    } announcements[] = {
+        {"timer", [](CCycloneVDocument* d, CCycloneVConfigs*) { CA9Document::NotifyTimerIsr(d, 240, true); }},
+        {"UART", [](CCycloneVDocument* d, CCycloneVConfigs*) { d->RegisterUartObjects(0, d, 224, true); }},
+        {"UART level", [](CCycloneVDocument* d, CCycloneVConfigs*) { d->UpdateUartObjects(0, d, 160); }},
+        {"Ethernet",
+         [](CCycloneVDocument* d, CCycloneVConfigs*) { d->RegisterEtherObjects(d, 0, 160, false); }},
+        {"Ethernet level",
+         [](CCycloneVDocument* d, CCycloneVConfigs*) {
+             CEther record;
+             record.interruptLevel = 96;
+             d->UpdateEtherIsrLevels(d, 0, record);
+         }},
+        {"exception handlers",
+         [](CCycloneVDocument* d, CCycloneVConfigs* c) {
+             c->cores[1].exceptions[0].hdr = "undef_handler";
+             c->cores[1].exceptions[2].hdr = "pabort_handler";
+             d->SyncExceptionHandlers(1);
+         }},
+    };
+    for (const auto& announcement : announcements) {
+        SCOPED_TRACE(announcement.name);
+        Open(kCpuMarkup);
+        announcement.announce(document, configs);
+        const Lines unhindered = Received();
+        ASSERT_FALSE(unhindered.empty());
+
+        ZELKpFinishPlugin();
+        Open(kCpuMarkup);
+        bool created = false;
+        frame.onMessage = [&](UINT message, WPARAM, LPARAM) {
+            if (created || message < ZELKP_MSG_ADD_OBJECT || message > ZELKP_MSG_UPDATE_OBJECT) {
+                return;
+            }
+            created = true;
+            folder.Write("cpu.quarn", kEmptyChipMarkup);
+            const std::size_t before = frame.objects.size();
+            plugin->NewProject(0);
+            // What the new project's own pages announced is not part of the announcement.
+            frame.objects.resize(before);
+        };
+        announcement.announce(document, configs);
+        frame.onMessage = nullptr;
+        EXPECT_TRUE(created);
+        EXPECT_EQ(Received(), unhindered);
+        ZELKpFinishPlugin();
+    }
 }
 
 TEST_F(KernelObjectAnnouncementsTest, HandlersAreReadBackFromTheKernelPlugin) {
