@@ -95,6 +95,7 @@ bench: build
 	$(BUILD)/bin/generation_bench
 	$(BUILD)/bin/param_call_bench
 	$(BUILD)/bin/project_open_bench
+	$(BUILD)/bin/many_exceptions_bench
 	$(BUILD)/bin/long_session_bench $(LONG_SESSION_CYCLES)
 
 # Sources include downward through the layers only (the tests run it too).

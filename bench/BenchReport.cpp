@@ -17,7 +17,12 @@ public:
             if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
                 // Of several repetitions the fastest counts: the machine's other load only adds time.
                 const double perIteration = run.real_accumulated_time / static_cast<double>(run.iterations);
-                auto [entry, fresh] = seconds.emplace(run.run_name.function_name, perIteration);
+                // A benchmark of arguments is named with them: BM_Name/200000.
+                std::string name = run.run_name.function_name;
+                if (!run.run_name.args.empty()) {
+                    name += "/" + run.run_name.args;
+                }
+                auto [entry, fresh] = seconds.emplace(name, perIteration);
                 if (!fresh && perIteration < entry->second) {
                     entry->second = perIteration;
                 }

@@ -151,9 +151,17 @@ void SetPluginObjectFactory(CZELKpPluginBase* (*factory)()) {
 }
 
 // A start that throws answers -1, as one without a plug-in object does; the object made stays, so that
-// the host's finish still ends it and a later start may try again.
+// the host's finish still ends it and a later start may try again. A start without the host's start
+// information or chip identity has nothing to start from: it answers -1 before it makes or changes
+// anything, so that an object started before goes on as it was and the next proper start works.
 extern "C" int ZELKpStartPlugin(const ZELKP_START_INFO* startInfo, const ZELKP_CHIP_ID* chipId,
                                 const char* descriptionFile) {
+    if (startInfo == nullptr || chipId == nullptr) {
+        std::printf("ZELKpStartPlugin: %s\n",
+                    startInfo == nullptr ? "no start information" : "no chip identity");
+        std::fflush(stdout);
+        return -1;
+    }
     try {
         if (g_plugin == nullptr) {
             g_plugin = g_pluginFactory != nullptr ? g_pluginFactory() : CreatePluginObject();

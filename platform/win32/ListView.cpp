@@ -1,5 +1,6 @@
 #include "platform/win32/ListView.h"
 
+#include "platform/win32/BlockSequence.h"
 #include "platform/win32/ControlSupport.h"
 #include "platform/win32/Dialog.h"
 #include "platform/win32/Focus.h"
@@ -29,7 +30,10 @@ struct Row {
 
 struct ListState {
     std::vector<Column> columns;
-    std::vector<Row> rows;
+    platform::detail::BlockSequence<Row> rows;
+    // The sort style (LVS_SORTASCENDING or LVS_SORTDESCENDING) in whose order the rows are known to stand,
+    // 0 when that is not known: a sorted insertion then looks at the rows before it trusts their order.
+    DWORD orderedFor = 0;
     DWORD extended = 0;
     HWND header = nullptr;
 };
@@ -162,6 +166,60 @@ LRESULT Notify(HWND window, UINT code) {
     return 0;
 }
 
+// The label of a row: the text of its first column.
+const std::string& Label(const Row& row) {
+    static const std::string none;
+    return row.texts.empty() ? none : row.texts.front();
+}
+
+// Whether a row labelled before stands in order with one labelled after, for the sort style.
+bool InOrder(DWORD order, const std::string& before, const std::string& after) {
+    int compared = platform::detail::CompareNoCase(before, after);
+    return order == LVS_SORTASCENDING ? compared <= 0 : compared >= 0;
+}
+
+bool RowsInOrder(const ListState& state, DWORD order) {
+    bool ordered = true;
+    const std::string* previous = nullptr;
+    state.rows.ForEach([&](const Row& row) {
+        ordered = ordered && (previous == nullptr || InOrder(order, *previous, Label(row)));
+        previous = &Label(row);
+    });
+    return ordered;
+}
+
+// A new label on a row keeps the rows' known order only when the row still stands in order with both
+// neighbours.
+void Relabelled(ListState& state, std::size_t index) {
+    if (state.orderedFor == 0) {
+        return;
+    }
+    const std::string& label = Label(state.rows[index]);
+    if ((index > 0 && !InOrder(state.orderedFor, Label(state.rows[index - 1]), label)) ||
+        (index + 1 < state.rows.size() && !InOrder(state.orderedFor, label, Label(state.rows[index + 1])))) {
+        state.orderedFor = 0;
+    }
+}
+
+// A sorted list places a row by its text after the rows that compare equal: before the first row that
+// sorts after it (before it, descending). Rows in order are searched by halves. Rows out of order (a text
+// changed after its row went in, rows put in while the list was not sorted, a change of style) are
+// scanned from the top, and the first such row decides, as it always has.
+std::size_t SortedPlace(ListState& state, DWORD order, const std::string& text) {
+    auto inFront = [&](const Row& row) { return InOrder(order, Label(row), text); };
+    if (state.orderedFor != order) {
+        state.orderedFor = RowsInOrder(state, order) ? order : 0;
+    }
+    if (state.orderedFor == order) {
+        return state.rows.PartitionPoint(inFront);
+    }
+    std::size_t index = 0;
+    while (index < state.rows.size() && inFront(state.rows[index])) {
+        ++index;
+    }
+    return index;
+}
+
 // LVM_INSERTITEMA: a new row at the item's place, or by its text in a sorted list; its index, or -1.
 int InsertRow(HWND window, ListState& state, const LVITEMA* item) {
     if (item == nullptr || item->iSubItem != 0) {
@@ -169,20 +227,13 @@ int InsertRow(HWND window, ListState& state, const LVITEMA* item) {
     }
     std::string text = ItemText(item);
     auto count = static_cast<int>(state.rows.size());
-    int index = std::clamp(item->iItem, 0, count);
+    auto index = static_cast<std::size_t>(std::clamp(item->iItem, 0, count));
     DWORD style = StyleOf(window);
-    if ((style & (LVS_SORTASCENDING | LVS_SORTDESCENDING)) != 0) {
-        // A sorted list places the row by its text, after the rows that compare equal.
-        bool ascending = (style & LVS_SORTASCENDING) != 0;
-        index = 0;
-        while (index < count) {
-            int order = platform::detail::CompareNoCase(
-                RowText(state.rows[static_cast<std::size_t>(index)], 0), text);
-            if (ascending ? order > 0 : order < 0) {
-                break;
-            }
-            ++index;
-        }
+    DWORD order = (style & LVS_SORTASCENDING) != 0    ? LVS_SORTASCENDING
+                  : (style & LVS_SORTDESCENDING) != 0 ? LVS_SORTDESCENDING
+                                                      : 0;
+    if (order != 0) {
+        index = SortedPlace(state, order, text);
     }
     Row row;
     row.texts.push_back(text);
@@ -192,8 +243,11 @@ int InsertRow(HWND window, ListState& state, const LVITEMA* item) {
     if ((item->mask & LVIF_STATE) != 0) {
         row.state = item->state & item->stateMask;
     }
-    state.rows.insert(state.rows.begin() + index, std::move(row));
-    return index;
+    state.rows.insert(index, std::move(row));
+    if (order == 0 || state.orderedFor != order) {
+        state.orderedFor = 0;
+    }
+    return static_cast<int>(index);
 }
 
 // LVM_GETITEMA: what the mask asks of the row.
@@ -260,10 +314,13 @@ LRESULT DeleteColumn(ListState& state, WPARAM index) {
     }
     auto at = static_cast<INT_PTR>(index);
     state.columns.erase(state.columns.begin() + at);
-    for (Row& row : state.rows) {
+    state.rows.ForEach([&](Row& row) {
         if (static_cast<INT_PTR>(row.texts.size()) > at) {
             row.texts.erase(row.texts.begin() + at);
         }
+    });
+    if (at == 0) {
+        state.orderedFor = 0; // the next column's texts are the labels now
     }
     SyncHeader(state.header, HDM_DELETEITEM, index, nullptr);
     return TRUE;
@@ -338,7 +395,7 @@ LRESULT DeleteRow(ListState& state, WPARAM index) {
     if (!ValidRow(state, index)) {
         return FALSE;
     }
-    state.rows.erase(state.rows.begin() + static_cast<INT_PTR>(index));
+    state.rows.erase(index);
     return TRUE;
 }
 
@@ -350,6 +407,9 @@ LRESULT SetItem(HWND window, ListState& state, const LVITEMA* item) {
     Row& row = state.rows[static_cast<std::size_t>(item->iItem)];
     if ((item->mask & LVIF_TEXT) != 0) {
         RowText(row, item->iSubItem) = ItemText(item);
+        if (item->iSubItem <= 0) {
+            Relabelled(state, static_cast<std::size_t>(item->iItem));
+        }
     }
     if (item->iSubItem == 0 && (item->mask & LVIF_PARAM) != 0) {
         row.param = item->lParam;
@@ -379,6 +439,9 @@ LRESULT SetItemText(ListState& state, WPARAM index, const LVITEMA* item) {
         return FALSE;
     }
     RowText(state.rows[index], item->iSubItem) = GivenText(item->pszText);
+    if (item->iSubItem <= 0) {
+        Relabelled(state, index);
+    }
     return TRUE;
 }
 
@@ -423,8 +486,9 @@ LRESULT GetItemState(const ListState& state, WPARAM index, UINT mask) {
 
 // LVM_GETSELECTEDCOUNT.
 LRESULT SelectedCount(const ListState& state) {
-    return std::count_if(state.rows.begin(), state.rows.end(),
-                         [](const Row& row) { return (row.state & LVIS_SELECTED) != 0; });
+    LRESULT count = 0;
+    state.rows.ForEach([&](const Row& row) { count += (row.state & LVIS_SELECTED) != 0 ? 1 : 0; });
+    return count;
 }
 
 // LVM_GETITEMRECT: the row's band across the client area below the header.
@@ -505,6 +569,7 @@ LRESULT CALLBACK ListViewProcedure(HWND window, UINT message, WPARAM wParam, LPA
             return DeleteRow(*state, wParam);
         case LVM_DELETEALLITEMS:
             state->rows.clear();
+            state->orderedFor = 0;
             return TRUE;
         case LVM_GETITEMA:
             return GetItem(*state, reinterpret_cast<LVITEMA*>(lParam));

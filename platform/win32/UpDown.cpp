@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -171,18 +172,25 @@ void Attach(HWND window, UpDownState& state, HWND buddy) {
 void Step(HWND window, bool up) {
     UpDownState* state = StateOf<UpDownState>(window);
     ReadBuddy(window, *state);
-    int increment = state->accels.empty() ? 1 : static_cast<int>(state->accels.front().nInc);
+    // The increment is a count without sign; the arrow gives the direction. The parent hears it in an int,
+    // an increment beyond one as the largest an int holds.
+    long long increment = state->accels.empty() ? 1 : static_cast<long long>(state->accels.front().nInc);
+    const int told = static_cast<int>(std::min<long long>(increment, INT_MAX));
     NMUPDOWN change{};
     change.iPos = state->position;
-    change.iDelta = up ? increment : -increment;
+    change.iDelta = up ? told : -told;
     if (platform::detail::NotifyParent(window, change.hdr, UDN_DELTAPOS) != 0) {
         return;
     }
     if ((state = StateOf<UpDownState>(window)) == nullptr) {
         return;
     }
+    // The whole increment, unless the parent put a delta of its own in the one it heard.
+    long long delta = change.iDelta != (up ? told : -told) ? change.iDelta : (up ? increment : -increment);
     // Up moves towards the upper end of the range, which may be the smaller number.
-    long long delta = state->upper >= state->lower ? change.iDelta : -static_cast<long long>(change.iDelta);
+    if (state->upper < state->lower) {
+        delta = -delta;
+    }
     long long target = static_cast<long long>(state->position) + delta;
     if ((StyleOf(window) & UDS_WRAP) != 0 && (target < Low(*state) || target > High(*state))) {
         target = target > High(*state) ? Low(*state) : High(*state);

@@ -1,7 +1,8 @@
 // The up-down control (class "msctls_updown32") with its buddy window. A click on an arrow, or Up and
-// Down in the buddy (UDS_ARROWKEYS), steps the position by the first acceleration's increment: the
-// parent is asked first (UDN_DELTAPOS), then the position moves (clamped to the range, or wrapped) and the
-// buddy shows it (UDS_SETBUDDYINT), then the parent gets WM_VSCROLL.
+// Down in the buddy (UDS_ARROWKEYS), steps the position by the first acceleration's increment (a count
+// without sign) the way the arrow points: the parent is asked first (UDN_DELTAPOS), then the position
+// moves (clamped to the range, or wrapped) and the buddy shows it (UDS_SETBUDDYINT), then the parent gets
+// WM_VSCROLL.
 #pragma once
 
 #include "platform/win32/Window.h"

@@ -70,6 +70,47 @@ TEST_F(LibraryTest, FinishThenStartMakesAFreshObject) {
     EXPECT_EQ(session.Api().GetBitmapId(), 1001);
 }
 
+// A start without the host's start information or chip identity has nothing to start from: it answers -1
+// with a line on the console and changes nothing, before a first start and after one, so that the host's
+// next proper start and its finish work as ever.
+TEST_F(LibraryTest, AStartWithoutItsRecordsFailsAndTheLibraryGoesOn) {
+    ZELKP_START_INFO start{&session.Frame(), ZELKP_LANG_BUILTIN, "Z:\\ks7", "Z:\\ks7\\cfg"};
+    ZELKP_CHIP_ID chip{"Altera", "5CSXFC6", "-"};
+    const struct {
+        const char* what;
+        const ZELKP_START_INFO* start;
+        const ZELKP_CHIP_ID* chip;
+        const char* line;
+    } cases[] = {
+        {"no start information", nullptr, &chip, "ZELKpStartPlugin: no start information\n"},
+        {"no chip identity", &start, nullptr, "ZELKpStartPlugin: no chip identity\n"},
+        {"neither", nullptr, nullptr, "ZELKpStartPlugin: no start information\n"},
+    };
+    auto displayName = [&] {
+        ZELKP_PLUGIN_INFO info{};
+        session.Api().GetPluginInfo(&info);
+        return std::string(info.displayName != nullptr ? info.displayName : "(none)");
+    };
+    for (bool started : {false, true}) {
+        if (started) {
+            ASSERT_EQ(session.Start(), 0);
+        }
+        for (const auto& c : cases) {
+            ::testing::internal::CaptureStdout();
+            EXPECT_EQ(session.Library().StartPlugin(c.start, c.chip, "Z:\\ks7\\plugin.xml"), -1) << c.what;
+            EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.line) << c.what;
+            // Without an object before, none now; a started one goes on as it was started.
+            EXPECT_EQ(session.Api().GetPluginCode(), started ? 110 : 0) << c.what;
+            EXPECT_EQ(displayName(), started ? "5CSEBA6" : "(none)") << c.what;
+        }
+    }
+    session.Finish();
+    EXPECT_EQ(session.Api().GetPluginCode(), 0);
+    ASSERT_EQ(session.Start(), 0);
+    EXPECT_EQ(session.Api().GetPluginCode(), 110);
+    EXPECT_TRUE(session.Frame().messages.empty());
+}
+
 TEST(LibraryLoad, AttachAndDetachFollowLoadAndUnload) {
     // Each load of a fresh library attaches it, so a started plug-in of an earlier load is gone with it.
     {

@@ -25,8 +25,8 @@ public:
     // Tells the host the core's exception handlers: a remove of each exception, then an add of each one
     // that has a handler. Nothing for a core that is not there.
     void SyncExceptionHandlers(int core);
-    // Asks the kernel plug-in for the core's exception handlers and stores each one answered in the
-    // core's exception of that number. Nothing for a core that is not there.
+    // Asks the kernel plug-in for the core's exception handlers and, once it has answered them all, stores
+    // each one in the core's first exception of that number. Nothing for a core that is not there.
     void LoadExceptionHandlersFromHost(int core);
 
     // m_configs as this layer's configuration data, for the parameter answers; null when it is other data.

@@ -13,8 +13,10 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/CycloneVSettings.h"
 #include "framework/host/ZELKpApp.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -206,6 +208,9 @@ void CCortexARDocument::LoadExceptionHandlersFromHost(int core) {
     if (count > kMostExceptions) {
         count = kMostExceptions;
     }
+    // The answers are stored once the host has given them all: each number's last answer in the first
+    // exception of that number, found in one walk through the exceptions rather than one per answer.
+    std::unordered_map<std::uint32_t, std::string> lastAnswers;
     for (int k = 0; k < count; ++k) {
         const int index = coreIndex | (k & 0xFFFF);
         int number = 0;
@@ -217,17 +222,20 @@ void CCortexARDocument::LoadExceptionHandlersFromHost(int core) {
             continue;
         }
         // The host's answer is read up to the buffer's last byte but one, whether it ended it or not.
-        std::string text(handler, strnlen(handler, ZELKP_PARAM_STRING_SIZE - 1));
-        // The host may have changed the core list while it answered; look the core up afresh.
-        CPU::Ferro::CZELKCpuCortexA* record = FindCore(core);
-        if (record == nullptr) {
+        lastAnswers[static_cast<std::uint32_t>(number)].assign(handler,
+                                                               strnlen(handler, ZELKP_PARAM_STRING_SIZE - 1));
+        // The host may have changed the core list while it answered: a core that went ends the questions.
+        if (FindCore(core) == nullptr) {
             return;
         }
-        for (Kernel::Ferro::CZELKExc& exception : record->exceptions) {
-            if (exception.no == static_cast<std::uint32_t>(number)) {
-                exception.hdr = text;
-                break;
-            }
+    }
+    CPU::Ferro::CZELKCpuCortexA* record = FindCore(core);
+    for (std::size_t i = 0; record != nullptr && !lastAnswers.empty() && i < record->exceptions.size(); ++i) {
+        Kernel::Ferro::CZELKExc& exception = record->exceptions[i];
+        auto answer = lastAnswers.find(exception.no);
+        if (answer != lastAnswers.end()) {
+            exception.hdr = std::move(answer->second);
+            lastAnswers.erase(answer); // a later exception of the number keeps its name
         }
     }
 }

@@ -409,6 +409,56 @@ TEST_F(KernelObjectAnnouncementsTest, HandlersAreReadBackFromTheKernelPlugin) {
     EXPECT_TRUE(frame.objects.empty());
 }
 
+// Several answers may name one number, and a core may have one number twice: the first exception of a
+// number takes the last answer for it. A core that goes while the host answers ends the questions.
+TEST_F(KernelObjectAnnouncementsTest, TheLastAnswerForANumberNamesTheFirstExceptionOfIt) {
+    Open(kCpuMarkup);
+    auto& exceptions = configs->cores[1].exceptions;
+    ASSERT_EQ(exceptions.size(), 4u);
+    exceptions[2].no = 2; // numbers 1, 2, 2, 4
+    exceptions[2].hdr = "twin";
+    auto add = [&](const char* name, int position, long long number, const char* text) {
+        host::ParamAnswer answer;
+        answer.kind = ZELKP_KIND_KERNEL;
+        answer.name = name;
+        answer.index = 0x10000 | position;
+        answer.isText = text != nullptr;
+        answer.number = number;
+        answer.text = text != nullptr ? text : "";
+        frame.answers.Add(answer);
+    };
+    add("CFG_EXC_COUNT", 0, 4, nullptr);
+    const struct {
+        long long number;
+        const char* handler;
+    } answers[] = {{2, "first"}, {4, "four"}, {2, "second"}, {-1, "nowhere"}};
+    for (int position = 0; position < 4; ++position) {
+        add("CFG_EXCNO", position, answers[position].number, nullptr);
+        add("CFG_EXCHDR", position, 0, answers[position].handler);
+    }
+    document->LoadExceptionHandlersFromHost(1);
+    std::vector<std::string> names;
+    for (const auto& exception : exceptions) {
+        names.push_back(std::to_string(exception.no) + "=" + exception.hdr);
+    }
+    EXPECT_EQ(names, (Lines{"1=", "2=second", "2=twin", "4=four"}));
+    EXPECT_EQ(frame.paramQuestions.size(), 9u);
+
+    // The host drops the cores while it gives the second handler.
+    frame.ClearRecords();
+    frame.onMessage = [&](UINT message, WPARAM, LPARAM lParam) {
+        auto* query = reinterpret_cast<ZELKP_PARAM_QUERY*>(lParam);
+        if (message == ZELKP_MSG_QUERY_PARAM && std::strcmp(query->name, "CFG_EXCHDR") == 0 &&
+            query->index == (0x10000 | 1)) {
+            configs->cores.clear();
+        }
+    };
+    document->LoadExceptionHandlersFromHost(1);
+    frame.onMessage = nullptr;
+    EXPECT_EQ(frame.paramQuestions.size(), 5u); // the count and two pairs
+    EXPECT_TRUE(configs->cores.empty());
+}
+
 TEST_F(KernelObjectAnnouncementsTest, NoExceptionsFromTheKernelPluginAsksOnce) {
     Open(kCpuMarkup);
     host::ParamAnswer zero;
