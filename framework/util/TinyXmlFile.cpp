@@ -58,7 +58,7 @@ bool LoadTinyXmlFile(TiXmlDocument& document, const std::string& windowsPath, st
         error = TinyXmlErrorText(document, windowsPath);
         return false;
     }
-    if (!CheckXmlText(text, XmlCheckRules{.strictOutsideRoot = true}, fault)) {
+    if (!CheckXmlText(text, XmlCheckRules{.parser = XmlParser::TinyXml, .strictOutsideRoot = true}, fault)) {
         document.SetError(TiXmlBase::TIXML_ERROR, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
         error = ErrorText(windowsPath, fault.line, fault.column, fault.message);
         return false;

@@ -47,19 +47,94 @@ bool IsXmlSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// What both parsers take as the first character of an element name.
-bool StartsName(char c) {
+// The bytes that end an element's name for the property tree's parser. It takes every other byte into the
+// name, quotes, '=' and '<' included, so "<\"a>" and "<a=\">" are start tags to it. TinyXML's names are
+// shorter, and where the two differ TinyXML stops with an error.
+constexpr std::array<bool, 256> kNameEnds = [] {
+    std::array<bool, 256> ends{};
+    ends[' '] = ends['\t'] = ends['\n'] = ends['\r'] = ends['/'] = ends['>'] = ends['?'] = true;
+    return ends;
+}();
+
+// TinyXML reads an element only where '<' comes before a letter, '_' or a byte from 0x7F on; any other '<'
+// begins a tag it does not know, which ends at the first '>'.
+bool StartsTinyXmlName(char c) {
     const auto byte = static_cast<unsigned char>(c);
-    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || byte == '_' || byte == ':' ||
-           byte >= 0x80;
+    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || byte == '_' || byte >= 0x7F;
 }
 
-// The bytes that end a plain run inside a start tag: the quotes, '=' and '>'.
-constexpr std::array<bool, 256> kStartTagStops = [] {
-    std::array<bool, 256> stops{};
-    stops['"'] = stops['\''] = stops['='] = stops['>'] = true;
-    return stops;
+// What a byte after the element's name is to a start tag.
+enum class TagByte : unsigned char { Other, Space, Equals, Quote, End };
+
+constexpr std::array<TagByte, 256> kTagBytes = [] {
+    std::array<TagByte, 256> bytes{};
+    bytes[' '] = bytes['\t'] = bytes['\n'] = bytes['\r'] = TagByte::Space;
+    bytes['='] = TagByte::Equals;
+    bytes['"'] = bytes['\''] = TagByte::Quote;
+    bytes['>'] = TagByte::End;
+    return bytes;
 }();
+
+struct StartTag {
+    std::size_t end = std::string_view::npos; // its '>'; npos when the text ends within it
+    int attributes = 0;
+};
+
+// The start tag at the '<' at i. Both parsers take a quote for the start of a value only after an
+// attribute's '=' (white space between); any other quote is a byte of a name to the property tree's parser
+// and an error to TinyXML. A quoted value is stepped over in one search.
+StartTag ScanStartTag(std::string_view text, std::size_t i) {
+    const std::size_t n = text.size();
+    std::size_t j = i + 1;
+    while (j < n && !kNameEnds[static_cast<unsigned char>(text[j])]) {
+        ++j;
+    }
+    StartTag tag;
+    bool afterEquals = false;
+    for (; j < n; ++j) {
+        switch (kTagBytes[static_cast<unsigned char>(text[j])]) {
+        case TagByte::Other:
+            afterEquals = false;
+            break;
+        case TagByte::Space:
+            break;
+        case TagByte::Equals:
+            ++tag.attributes;
+            afterEquals = true;
+            break;
+        case TagByte::Quote:
+            if (afterEquals) {
+                j = text.find(text[j], j + 1);
+                if (j == std::string_view::npos) {
+                    return tag;
+                }
+                afterEquals = false;
+            }
+            break;
+        case TagByte::End:
+            tag.end = j;
+            return tag;
+        }
+    }
+    return tag;
+}
+
+// Where the property tree's parser ends a document type declaration whose name ends at i: at the first '>'
+// outside brackets, which nest; npos when the text ends first.
+std::size_t DoctypeEnd(std::string_view text, std::size_t i) {
+    int brackets = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '[') {
+            ++brackets;
+        } else if (c == ']' && brackets > 0) {
+            --brackets;
+        } else if (c == '>' && brackets == 0) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
 
 } // namespace
 
@@ -99,6 +174,7 @@ XmlFileRead ReadXmlFileBytes(const std::string& nativePath, std::string& text, X
 
 bool CheckXmlText(std::string_view text, const XmlCheckRules& rules, XmlFault& fault) {
     const std::size_t n = text.size();
+    const bool tinyXml = rules.parser == XmlParser::TinyXml;
     std::size_t i = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     int depth = 0;
     auto fail = [&](std::size_t position, std::string message) {
@@ -114,6 +190,9 @@ bool CheckXmlText(std::string_view text, const XmlCheckRules& rules, XmlFault& f
         return fail(zero, "a zero byte in the file");
     }
 
+    // Each construct is ended where the parser the text is for ends it: ending one too early would count
+    // end tags that the parser never sees, ending one too late would miss start tags that it does see, and
+    // either would let nesting past the limit.
     while (i < n) {
         if (text[i] != '<') {
             if (outside() && !IsXmlSpace(text[i])) {
@@ -140,14 +219,20 @@ bool CheckXmlText(std::string_view text, const XmlCheckRules& rules, XmlFault& f
             if (outside()) {
                 return fail(i, "text outside the root element");
             }
-            std::size_t end = text.find("]]>", i);
+            std::size_t end = text.find("]]>", i + 9);
             if (end == std::string_view::npos) {
                 return true;
             }
             i = end + 3;
+        } else if (next == '?' && !tinyXml) {
+            // The declaration and every processing instruction end at "?>".
+            std::size_t end = text.find("?>", i + 2);
+            if (end == std::string_view::npos) {
+                return true;
+            }
+            i = end + 2;
         } else if (next == '?') {
-            // TinyXML ends a declaration it does not know at the first '>'; ending there too can only
-            // count more elements than a parser sees, never fewer.
+            // TinyXML ends a declaration it does not know at the first '>'.
             std::size_t end = text.find('>', i + 2);
             if (outside() && (end == std::string_view::npos || text[end - 1] != '?')) {
                 return fail(i, "a declaration that is not closed");
@@ -157,7 +242,11 @@ bool CheckXmlText(std::string_view text, const XmlCheckRules& rules, XmlFault& f
             }
             i = end + 1;
         } else if (bang) {
-            std::size_t end = text.find('>', i + 2);
+            // TinyXML ends every other "<!" tag at the first '>', the property tree's parser only a document
+            // type declaration at the first one outside its brackets.
+            const bool doctype =
+                !tinyXml && text.substr(i, 9) == "<!DOCTYPE" && i + 9 < n && IsXmlSpace(text[i + 9]);
+            std::size_t end = doctype ? DoctypeEnd(text, i + 10) : text.find('>', i + 2);
             if (end == std::string_view::npos) {
                 return outside() ? fail(i, "a document type declaration that is not closed") : true;
             }
@@ -172,44 +261,36 @@ bool CheckXmlText(std::string_view text, const XmlCheckRules& rules, XmlFault& f
                 return true;
             }
             i = end + 1;
-        } else if (i + 1 < n && StartsName(next)) {
-            // A start tag: its end is the first '>' outside quotes. Only four bytes matter inside it, so
-            // the scan steps over everything else by a table and over a quoted value in one search.
-            std::size_t j = i + 2;
-            int attributes = 0;
-            for (; j < n; ++j) {
-                const char c = text[j];
-                if (!kStartTagStops[static_cast<unsigned char>(c)]) {
-                    continue;
-                }
-                if (c == '=') {
-                    ++attributes;
-                } else if (c == '>') {
-                    break;
-                } else {
-                    const std::size_t close = text.find(c, j + 1);
-                    j = close == std::string_view::npos ? n - 1 : close;
-                }
-            }
-            if (attributes > kXmlMaxAttributes) {
+        } else if (i + 1 < n && (tinyXml ? StartsTinyXmlName(next) : !IsXmlSpace(next) && next != '>')) {
+            const StartTag tag = ScanStartTag(text, i);
+            if (tag.attributes > kXmlMaxAttributes) {
                 return fail(i,
                             "more than " + std::to_string(kXmlMaxAttributes) + " attributes on one element");
             }
-            if (j >= n) {
+            if (tag.end == std::string_view::npos) {
                 return true; // a tag cut off: the parser tells where
             }
-            if (text[j - 1] != '/') {
+            if (text[tag.end - 1] != '/') {
                 ++depth;
                 if (depth > kXmlMaxDepth) {
                     return fail(i, "elements nested deeper than " + std::to_string(kXmlMaxDepth) + " levels");
                 }
             }
-            i = j + 1;
+            i = tag.end + 1;
         } else {
             if (outside()) {
                 return fail(i, "text outside the root element");
             }
-            ++i;
+            if (!tinyXml) {
+                ++i; // no element name: the parser stops here
+                continue;
+            }
+            // A tag TinyXML does not know.
+            std::size_t end = text.find('>', i + 1);
+            if (end == std::string_view::npos) {
+                return true;
+            }
+            i = end + 1;
         }
     }
     return true;

@@ -33,7 +33,14 @@ enum class XmlFileRead {
 // waited on) and at most kXmlMaxFileSize bytes are taken.
 XmlFileRead ReadXmlFileBytes(const std::string& nativePath, std::string& text, XmlFault& fault);
 
+// The parser that is to read the text: the two end some constructs at different places.
+enum class XmlParser {
+    PropertyTree, // the property tree's parser (markup and project files)
+    TinyXml,      // the description and chip files
+};
+
 struct XmlCheckRules {
+    XmlParser parser = XmlParser::PropertyTree;
     // The parser itself would accept, as an element-less document, text or bytes outside the root element
     // and a declaration or comment that the file ends in: refuse them.
     bool strictOutsideRoot = false;

@@ -196,6 +196,9 @@ TEST_F(PluginFileTest, HostileFilesEndInAResultAndAMessageNamingTheCause) {
          Special::None, false, 2, 1, many},
         {"200 000 attributes", testsupport::WithAttributes("Plugin", 200000), Special::None, false, 1, 1,
          many},
+        // TinyXML steps over a tag it does not know up to the first '>': the end tag inside it is none.
+        {"end tags inside tags TinyXML does not know",
+         "<Plugin>" + Repeat("<a><\" </a>", 40000) + "</Plugin>", Special::None, false, 1, 2559, deep},
         {"text before the root", "x<PluginFile class='CPU'>" + dll + "</PluginFile>", Special::None, false, 1,
          1, outside},
         {"a non-breaking space after a comment", "<!-- c -->\xC2\xA0", Special::None, false, 1, 11, outside},

@@ -138,6 +138,25 @@ TEST(TVKXmlReader, HostileFilesEndInAResultAndAMessageNamingTheCause) {
         {"a tag end inside a quoted value", "<m a=\"/>\" b='>'><n>x</n></m>", Special::None, true, 0, "x",
          "m.n"},
         {"cut off in a quoted value", "<m a=\"x>", Special::None, false, 1, "expected ' or \"", nullptr},
+        // The parser reads "<\"a>" and "<m=\">" as elements and a quote or '=' in a name as part of it: no
+        // quote there may hide the nesting behind it.
+        {"element names that begin with a quote", "<m>\n" + Nested("\"a", 30000) + "</m>", Special::None,
+         false, 2, deep, nullptr},
+        {"a quote in an element's name", "<m\">\n" + Nested("a", 30000) + "\"</m>", Special::None, false, 2,
+         deep, nullptr},
+        {"'=' and a quote in an element's name", "<m=\">\n" + Nested("a", 30000) + "\"</m>", Special::None,
+         false, 2, deep, nullptr},
+        // A processing instruction ends at "?>", a document type declaration at the first '>' outside its
+        // brackets: the end tags inside them are none.
+        {"end tags inside processing instructions", "<m>\n" + Repeat("<a><?p > </a> ?>", 30000) + "</m>",
+         Special::None, false, 2, deep, nullptr},
+        {"end tags inside a document type declaration",
+         "<m>\n" + Repeat("<a><!DOCTYPE a [ > </a> ]>", 30000) + "</m>", Special::None, false, 2, deep,
+         nullptr},
+        {"a '>' inside a processing instruction", "<m><?p a>b ?><n>x</n></m>", Special::None, true, 0, "x",
+         "m.n"},
+        {"an internal subset with '>' in it", "<!DOCTYPE m [ <!ENTITY e \"v\"> ]>\n<m>x</m>", Special::None,
+         true, 0, "x", "m"},
         {"text before the root", "x<m/>", Special::None, false, 1, "expected <", nullptr},
         {"a non-breaking space after a comment", "<!-- c -->\xC2\xA0", Special::None, false, 1, "expected <",
          nullptr},
