@@ -1,7 +1,9 @@
 #include "framework/util/XmlFileCheck.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,6 +49,96 @@ bool IsXmlSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
+bool IsDisallowedByte(unsigned char c) {
+    return c < 0x20 && c != '\t' && c != '\n' && c != '\r';
+}
+
+// The characters XML allows: tab, line feed, carriage return and U+0020 to U+10FFFF without the surrogates,
+// U+FFFE and U+FFFF.
+bool IsXmlCharacter(std::uint32_t code) {
+    return code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF) ||
+           (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+}
+
+int DigitValue(char c, bool hexadecimal) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (hexadecimal && c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (hexadecimal && c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// The start of a reference as the file has it, for a message: its first bytes, the byte it went wrong
+// at when that is a plain one.
+std::string AsWritten(std::string_view text, std::size_t at, std::size_t stop) {
+    constexpr std::size_t kShown = 16;
+    if (stop < text.size() && text[stop] >= 0x20 && text[stop] < 0x7F) {
+        ++stop;
+    }
+    const std::string_view written = text.substr(at, stop - at);
+    return written.size() <= kShown ? std::string(written) : std::string(written.substr(0, kShown)) + "...";
+}
+
+// Both parsers turn "&#N;" and "&#xH;" into the character they name, without asking whether XML allows
+// it, and the property tree's parser takes any hexadecimal digit in a decimal reference, "&#;" for a zero
+// and a value that overflows modulo 2^64. A reference at the '&' at i passes only as XML writes one:
+// decimal digits, or 'x' and hexadecimal digits, then ';', naming a character XML allows.
+bool CheckReference(std::string_view text, std::size_t i, std::string& message) {
+    const std::size_t n = text.size();
+    if (i + 1 >= n || text[i + 1] != '#') {
+        return true; // an entity by name or a lone '&': the parser's business
+    }
+    std::size_t p = i + 2;
+    const bool hexadecimal = p < n && text[p] == 'x';
+    if (hexadecimal) {
+        ++p;
+    }
+    const std::size_t digits = p;
+    // Any number of digits: the value stops growing once it is beyond every character.
+    constexpr std::uint32_t kBeyond = 0x110000;
+    std::uint32_t code = 0;
+    for (int digit = 0; p < n && (digit = DigitValue(text[p], hexadecimal)) >= 0; ++p) {
+        code = std::min<std::uint32_t>(code * (hexadecimal ? 16 : 10) + static_cast<std::uint32_t>(digit),
+                                       kBeyond);
+    }
+    const bool wellFormed = p > digits && p < n && text[p] == ';';
+    if (wellFormed && IsXmlCharacter(code)) {
+        return true;
+    }
+    message = wellFormed ? "a character reference to a character that XML does not allow: "
+                         : "a character reference that is not well-formed: ";
+    message += AsWritten(text, i, p);
+    return false;
+}
+
+// The '&'s of the text in order, each looked at once however the parts around it are scanned.
+class CharacterReferences {
+public:
+    explicit CharacterReferences(std::string_view text) : text(text), next(text.find('&')) {}
+
+    // Checks the references that begin in [begin, end), where the parser decodes them; those before begin
+    // are in parts it does not decode (markup, comments, CDATA, instructions). False with the first bad
+    // one's place and message.
+    bool Check(std::size_t begin, std::size_t end, std::size_t& at, std::string& message) {
+        for (; next < end; next = text.find('&', next + 1)) {
+            if (next >= begin && !CheckReference(text, next, message)) {
+                at = next;
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    std::string_view text;
+    std::size_t next;
+};
+
 // The bytes that end an element's name for the property tree's parser. It takes every other byte into the
 // name, quotes, '=' and '<' included, so "<\"a>" and "<a=\">" are start tags to it. TinyXML's names are
 // shorter, and where the two differ TinyXML stops with an error.
@@ -76,14 +168,16 @@ constexpr std::array<TagByte, 256> kTagBytes = [] {
 }();
 
 struct StartTag {
-    std::size_t end = std::string_view::npos; // its '>'; npos when the text ends within it
+    std::size_t end = std::string_view::npos; // its '>'; npos when the text ends within it or on a fault
     int attributes = 0;
+    std::size_t faultAt = std::string_view::npos; // a bad character reference in a value
+    std::string fault;
 };
 
 // The start tag at the '<' at i. Both parsers take a quote for the start of a value only after an
 // attribute's '=' (white space between); any other quote is a byte of a name to the property tree's parser
-// and an error to TinyXML. A quoted value is stepped over in one search.
-StartTag ScanStartTag(std::string_view text, std::size_t i) {
+// and an error to TinyXML. A quoted value is stepped over in one search; its references are checked.
+StartTag ScanStartTag(std::string_view text, std::size_t i, CharacterReferences& references) {
     const std::size_t n = text.size();
     std::size_t j = i + 1;
     while (j < n && !kNameEnds[static_cast<unsigned char>(text[j])]) {
@@ -104,10 +198,14 @@ StartTag ScanStartTag(std::string_view text, std::size_t i) {
             break;
         case TagByte::Quote:
             if (afterEquals) {
-                j = text.find(text[j], j + 1);
-                if (j == std::string_view::npos) {
+                const std::size_t close = text.find(text[j], j + 1);
+                if (close == std::string_view::npos) {
                     return tag;
                 }
+                if (!references.Check(j + 1, close, tag.faultAt, tag.fault)) {
+                    return tag;
+                }
+                j = close;
                 afterEquals = false;
             }
             break;
@@ -172,6 +270,40 @@ XmlFileRead ReadXmlFileBytes(const std::string& nativePath, std::string& text, X
     }
 }
 
+std::size_t FindDisallowedXmlByte(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    // Blocks without a branch per byte, which the compiler turns into vector compares: the scan runs over
+    // every byte of every file read and saved.
+    constexpr std::size_t kBlock = 64;
+    std::size_t i = 0;
+    for (; i + kBlock <= n; i += kBlock) {
+        unsigned char found = 0;
+        for (std::size_t k = 0; k < kBlock; ++k) {
+            const unsigned char c = bytes[i + k];
+            found |= static_cast<unsigned char>((c < 0x20) & (c != '\t') & (c != '\n') & (c != '\r'));
+        }
+        if (found != 0) {
+            break;
+        }
+    }
+    for (; i < n; ++i) {
+        if (IsDisallowedByte(bytes[i])) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+std::string DisallowedXmlByteName(char byte) {
+    if (byte == '\0') {
+        return "a zero byte";
+    }
+    static const char kDigits[] = "0123456789ABCDEF";
+    const auto value = static_cast<unsigned char>(byte);
+    return std::string("a control character (0x") + kDigits[value >> 4] + kDigits[value & 0xF] + ")";
+}
+
 bool CheckXmlText(std::string_view text, const XmlCheckRules& rules, XmlFault& fault) {
     const std::size_t n = text.size();
     const bool tinyXml = rules.parser == XmlParser::TinyXml;
@@ -185,10 +317,12 @@ bool CheckXmlText(std::string_view text, const XmlCheckRules& rules, XmlFault& f
     if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
         return fail(0, "a UTF-16 file, which is not read");
     }
-    // Both parsers take a zero byte for the end of the text and would quietly read what comes before it.
-    if (std::size_t zero = text.find('\0'); zero != std::string_view::npos) {
-        return fail(zero, "a zero byte in the file");
+    // Both parsers take a zero byte for the end of the text and would quietly read what comes before it;
+    // no other control character but tab, line feed and carriage return is XML anywhere in a file.
+    if (std::size_t at = FindDisallowedXmlByte(text); at != std::string_view::npos) {
+        return fail(at, DisallowedXmlByteName(text[at]) + " in the file");
     }
+    CharacterReferences references(text);
 
     // Each construct is ended where the parser the text is for ends it: ending one too early would count
     // end tags that the parser never sees, ending one too late would miss start tags that it does see, and
@@ -200,10 +334,17 @@ bool CheckXmlText(std::string_view text, const XmlCheckRules& rules, XmlFault& f
             }
             if (depth == 0) {
                 ++i;
-            } else {
-                std::size_t next = text.find('<', i);
-                i = next == std::string_view::npos ? n : next;
+                continue;
             }
+            // Element text: the parsers decode its references.
+            std::size_t next = text.find('<', i);
+            next = next == std::string_view::npos ? n : next;
+            std::size_t at = 0;
+            std::string message;
+            if (!references.Check(i, next, at, message)) {
+                return fail(at, std::move(message));
+            }
+            i = next;
             continue;
         }
         // What follows '<' is told by its next bytes, compared one by one: the scan meets every tag.
@@ -262,7 +403,10 @@ bool CheckXmlText(std::string_view text, const XmlCheckRules& rules, XmlFault& f
             }
             i = end + 1;
         } else if (i + 1 < n && (tinyXml ? StartsTinyXmlName(next) : !IsXmlSpace(next) && next != '>')) {
-            const StartTag tag = ScanStartTag(text, i);
+            StartTag tag = ScanStartTag(text, i, references);
+            if (!tag.fault.empty()) {
+                return fail(tag.faultAt, std::move(tag.fault));
+            }
             if (tag.attributes > kXmlMaxAttributes) {
                 return fail(i,
                             "more than " + std::to_string(kXmlMaxAttributes) + " attributes on one element");
