@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
@@ -167,6 +168,113 @@ constexpr std::array<TagByte, 256> kTagBytes = [] {
     return bytes;
 }();
 
+// TinyXML, in a file it reads as UTF-8, steps through an element's text and a quoted value by the length
+// that a byte announces as the lead of a sequence, so that a '<' or a quote that follows such a byte within
+// that length ends nothing; in other files, and the property tree's parser always, byte by byte.
+std::size_t StepAt(std::string_view text, std::size_t p, bool utf8) {
+    if (!utf8) {
+        return 1;
+    }
+    const auto c = static_cast<unsigned char>(text[p]);
+    return c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 1;
+}
+
+// The first c at or after from that the stepping lands on; npos when there is none.
+std::size_t FindStepping(std::string_view text, std::size_t from, char c, bool utf8) {
+    if (!utf8) {
+        return text.find(c, from);
+    }
+    for (std::size_t p = from; p < text.size(); p += StepAt(text, p, true)) {
+        if (text[p] == c) {
+            return p;
+        }
+    }
+    return std::string_view::npos;
+}
+
+// The length of the white space TinyXML sees at p, 0 for none: in a file it reads as UTF-8 also a byte-order
+// mark and the bytes of U+FFFE and U+FFFF.
+std::size_t TinyXmlSpaceAt(std::string_view text, std::size_t p, bool utf8) {
+    if (IsXmlSpace(text[p])) {
+        return 1;
+    }
+    const std::string_view three = text.substr(p, 3);
+    return utf8 && (three == "\xEF\xBB\xBF" || three == "\xEF\xBF\xBE" || three == "\xEF\xBF\xBF") ? 3 : 0;
+}
+
+std::size_t SkipTinyXmlSpace(std::string_view text, std::size_t p, bool utf8) {
+    for (std::size_t length = 0; p < text.size() && (length = TinyXmlSpaceAt(text, p, utf8)) > 0;) {
+        p += length;
+    }
+    return p;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) {
+        return false;
+    }
+    for (std::size_t k = 0; k < prefix.size(); ++k) {
+        const char c = text[k];
+        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != prefix[k]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Where TinyXML ends the declaration "<?xml" (in any case) at i: after its '>', or npos where it stops, at
+// an error or the end of the text. After "version", "encoding" or "standalone" (in any case, as prefixes)
+// it reads an attribute, whose quoted value may hold a '>'; any other word it steps over up to white space
+// or '>'.
+std::size_t TinyXmlDeclarationEnd(std::string_view text, std::size_t i, bool utf8) {
+    const std::size_t n = text.size();
+    std::size_t p = i + 5;
+    while (p < n) {
+        if (text[p] == '>') {
+            return p + 1;
+        }
+        p = SkipTinyXmlSpace(text, p, utf8);
+        const std::string_view rest = text.substr(std::min(p, n));
+        if (StartsWithNoCase(rest, "version") || StartsWithNoCase(rest, "encoding") ||
+            StartsWithNoCase(rest, "standalone")) {
+            // The name: letters, digits, '_', '-', '.', ':' and every byte from 0x7F on.
+            for (++p; p < n; ++p) {
+                const auto c = static_cast<unsigned char>(text[p]);
+                if (!(std::isalnum(c) || c == '_' || c == '-' || c == '.' || c == ':' || c >= 0x7F)) {
+                    break;
+                }
+            }
+            p = SkipTinyXmlSpace(text, p, utf8);
+            if (p >= n || text[p] != '=') {
+                return std::string_view::npos;
+            }
+            p = SkipTinyXmlSpace(text, p + 1, utf8);
+            if (p >= n) {
+                return std::string_view::npos;
+            }
+            if (text[p] == '"' || text[p] == '\'') {
+                const std::size_t close = FindStepping(text, p + 1, text[p], utf8);
+                if (close == std::string_view::npos) {
+                    return std::string_view::npos;
+                }
+                p = close + 1;
+                continue;
+            }
+            // A value without quotes ends at white space, '/' or '>'; a quote in it is an error.
+            for (; p < n && !IsXmlSpace(text[p]) && text[p] != '/' && text[p] != '>'; ++p) {
+                if (text[p] == '"' || text[p] == '\'') {
+                    return std::string_view::npos;
+                }
+            }
+        } else {
+            while (p < n && text[p] != '>' && !IsXmlSpace(text[p])) {
+                ++p;
+            }
+        }
+    }
+    return std::string_view::npos;
+}
+
 struct StartTag {
     std::size_t end = std::string_view::npos; // its '>'; npos when the text ends within it or on a fault
     int attributes = 0;
@@ -177,7 +285,7 @@ struct StartTag {
 // The start tag at the '<' at i. Both parsers take a quote for the start of a value only after an
 // attribute's '=' (white space between); any other quote is a byte of a name to the property tree's parser
 // and an error to TinyXML. A quoted value is stepped over in one search; its references are checked.
-StartTag ScanStartTag(std::string_view text, std::size_t i, CharacterReferences& references) {
+StartTag ScanStartTag(std::string_view text, std::size_t i, bool utf8, CharacterReferences& references) {
     const std::size_t n = text.size();
     std::size_t j = i + 1;
     while (j < n && !kNameEnds[static_cast<unsigned char>(text[j])]) {
@@ -188,6 +296,10 @@ StartTag ScanStartTag(std::string_view text, std::size_t i, CharacterReferences&
     for (; j < n; ++j) {
         switch (kTagBytes[static_cast<unsigned char>(text[j])]) {
         case TagByte::Other:
+            if (utf8 && text[j] == '\xEF' && TinyXmlSpaceAt(text, j, true) > 0) {
+                j += 2; // a byte-order mark, white space to TinyXML
+                break;
+            }
             afterEquals = false;
             break;
         case TagByte::Space:
@@ -198,7 +310,7 @@ StartTag ScanStartTag(std::string_view text, std::size_t i, CharacterReferences&
             break;
         case TagByte::Quote:
             if (afterEquals) {
-                const std::size_t close = text.find(text[j], j + 1);
+                const std::size_t close = FindStepping(text, j + 1, text[j], utf8);
                 if (close == std::string_view::npos) {
                     return tag;
                 }
@@ -304,24 +416,24 @@ std::string DisallowedXmlByteName(char byte) {
     return std::string("a control character (0x") + kDigits[value >> 4] + kDigits[value & 0xF] + ")";
 }
 
-bool CheckXmlText(std::string_view text, const XmlCheckRules& rules, XmlFault& fault) {
+namespace {
+
+// Where TinyXML begins to read a file as UTF-8: at its start when it begins with a byte-order mark, else
+// after the first declaration outside the root element if that names UTF-8 or no encoding, else nowhere.
+enum class Utf8From { Start, FirstDeclaration, Never };
+
+// One pass of the check for the parser the rules name; for TinyXML, as it reads the file from utf8From on.
+bool Scan(std::string_view text, const XmlCheckRules& rules, Utf8From utf8From, XmlFault& fault) {
     const std::size_t n = text.size();
     const bool tinyXml = rules.parser == XmlParser::TinyXml;
     std::size_t i = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    std::size_t utf8At = utf8From == Utf8From::Start ? 0 : std::string_view::npos;
     int depth = 0;
     auto fail = [&](std::size_t position, std::string message) {
         fault = FaultAt(text, position, std::move(message));
         return false;
     };
     auto outside = [&]() { return rules.strictOutsideRoot && depth == 0; };
-    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
-        return fail(0, "a UTF-16 file, which is not read");
-    }
-    // Both parsers take a zero byte for the end of the text and would quietly read what comes before it;
-    // no other control character but tab, line feed and carriage return is XML anywhere in a file.
-    if (std::size_t at = FindDisallowedXmlByte(text); at != std::string_view::npos) {
-        return fail(at, DisallowedXmlByteName(text[at]) + " in the file");
-    }
     CharacterReferences references(text);
 
     // Each construct is ended where the parser the text is for ends it: ending one too early would count
@@ -337,7 +449,7 @@ bool CheckXmlText(std::string_view text, const XmlCheckRules& rules, XmlFault& f
                 continue;
             }
             // Element text: the parsers decode its references.
-            std::size_t next = text.find('<', i);
+            std::size_t next = FindStepping(text, i, '<', i >= utf8At);
             next = next == std::string_view::npos ? n : next;
             std::size_t at = 0;
             std::string message;
@@ -373,13 +485,23 @@ bool CheckXmlText(std::string_view text, const XmlCheckRules& rules, XmlFault& f
             }
             i = end + 2;
         } else if (next == '?') {
-            // TinyXML ends a declaration it does not know at the first '>'.
+            // TinyXML ends a declaration it does not know at the first '>', its own after the values of its
+            // attributes.
+            const bool declaration = StartsWithNoCase(text.substr(i), "<?xml");
             std::size_t end = text.find('>', i + 2);
+            if (declaration) {
+                const std::size_t after = TinyXmlDeclarationEnd(text, i, i >= utf8At);
+                end = after == std::string_view::npos ? after : after - 1;
+            }
             if (outside() && (end == std::string_view::npos || text[end - 1] != '?')) {
                 return fail(i, "a declaration that is not closed");
             }
             if (end == std::string_view::npos) {
                 return true;
+            }
+            if (declaration && depth == 0 && utf8From == Utf8From::FirstDeclaration &&
+                utf8At == std::string_view::npos) {
+                utf8At = end + 1;
             }
             i = end + 1;
         } else if (bang) {
@@ -403,7 +525,7 @@ bool CheckXmlText(std::string_view text, const XmlCheckRules& rules, XmlFault& f
             }
             i = end + 1;
         } else if (i + 1 < n && (tinyXml ? StartsTinyXmlName(next) : !IsXmlSpace(next) && next != '>')) {
-            StartTag tag = ScanStartTag(text, i, references);
+            StartTag tag = ScanStartTag(text, i, i >= utf8At, references);
             if (!tag.fault.empty()) {
                 return fail(tag.faultAt, std::move(tag.fault));
             }
@@ -438,4 +560,29 @@ bool CheckXmlText(std::string_view text, const XmlCheckRules& rules, XmlFault& f
         }
     }
     return true;
+}
+
+} // namespace
+
+bool CheckXmlText(std::string_view text, const XmlCheckRules& rules, XmlFault& fault) {
+    auto fail = [&](std::size_t position, std::string message) {
+        fault = FaultAt(text, position, std::move(message));
+        return false;
+    };
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
+        return fail(0, "a UTF-16 file, which is not read");
+    }
+    // Both parsers take a zero byte for the end of the text and would quietly read what comes before it;
+    // no other control character but tab, line feed and carriage return is XML anywhere in a file.
+    if (std::size_t at = FindDisallowedXmlByte(text); at != std::string_view::npos) {
+        return fail(at, DisallowedXmlByteName(text[at]) + " in the file");
+    }
+    if (rules.parser != XmlParser::TinyXml) {
+        return Scan(text, rules, Utf8From::Never, fault);
+    }
+    // What the first declaration names is TinyXML's own reading of its value: the text must pass both ways.
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        return Scan(text, rules, Utf8From::Start, fault);
+    }
+    return Scan(text, rules, Utf8From::Never, fault) && Scan(text, rules, Utf8From::FirstDeclaration, fault);
 }
