@@ -58,12 +58,16 @@ bool LoadTinyXmlFile(TiXmlDocument& document, const std::string& windowsPath, st
         error = TinyXmlErrorText(document, windowsPath);
         return false;
     }
-    if (!CheckXmlText(text, XmlCheckRules{.strictOutsideRoot = true}, fault)) {
+    // The check reads what TinyXML reads, line feeds and all (where a line ends and what a column is stays
+    // the same).
+    const std::string parsed = WithLineFeeds(text);
+    if (!CheckXmlText(std::string_view(parsed).substr(0, parsed.size() - kParsePadding),
+                      XmlCheckRules{.parser = XmlParser::TinyXml, .strictOutsideRoot = true}, fault)) {
         document.SetError(TiXmlBase::TIXML_ERROR, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
         error = ErrorText(windowsPath, fault.line, fault.column, fault.message);
         return false;
     }
-    document.Parse(WithLineFeeds(text).c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    document.Parse(parsed.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     if (document.Error()) {
         error = TinyXmlErrorText(document, windowsPath);
         return false;

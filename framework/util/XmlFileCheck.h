@@ -33,14 +33,32 @@ enum class XmlFileRead {
 // waited on) and at most kXmlMaxFileSize bytes are taken.
 XmlFileRead ReadXmlFileBytes(const std::string& nativePath, std::string& text, XmlFault& fault);
 
+// The parser that is to read the text: the two end some constructs at different places.
+enum class XmlParser {
+    PropertyTree, // the property tree's parser (markup and project files)
+    TinyXml,      // the description and chip files
+};
+
+// The first byte that XML allows nowhere in a file: a control character other than tab, line feed and
+// carriage return (0x00 to 0x1F but 0x09, 0x0A and 0x0D); npos when there is none. Every byte from 0x20 on is
+// allowed, so are code page 932 texts, trail bytes and all.
+std::size_t FindDisallowedXmlByte(std::string_view text);
+
+// Such a byte as messages name it: "a zero byte" or "a control character (0x1F)".
+std::string DisallowedXmlByteName(char byte);
+
 struct XmlCheckRules {
+    XmlParser parser = XmlParser::PropertyTree;
     // The parser itself would accept, as an element-less document, text or bytes outside the root element
     // and a declaration or comment that the file ends in: refuse them.
     bool strictOutsideRoot = false;
 };
 
-// One pass over the text: false with the fault when elements nest deeper than kXmlMaxDepth, an element has
-// more than kXmlMaxAttributes attributes (TinyXML's check for a repeated attribute is quadratic), the text
-// holds a zero byte or begins with a UTF-16 byte-order mark, or a rule is broken. Everything else, malformed
-// or not, is left to the parser.
+// A linear pass over the text (for TinyXML two: as it reads a file in UTF-8 and as it reads one in another
+// encoding), which ends every construct where the parser does: false with the fault when elements nest deeper
+// than kXmlMaxDepth, an element has more than kXmlMaxAttributes attributes (TinyXML's check for a repeated
+// attribute is quadratic), the text holds a byte FindDisallowedXmlByte finds or begins with a UTF-16
+// byte-order mark, a character reference in an element's text or an attribute's value (where the parsers
+// decode them) is not well-formed or names a character that XML does not allow, or a rule is broken.
+// Everything else, malformed or not, is left to the parser.
 bool CheckXmlText(std::string_view text, const XmlCheckRules& rules, XmlFault& fault);

@@ -1,5 +1,6 @@
 #include "framework/util/XmlFileWriter.h"
 
+#include "framework/util/XmlFileCheck.h"
 #include "platform/win32/Path.h"
 
 #include <boost/property_tree/xml_parser.hpp>
@@ -8,10 +9,12 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <sstream>
+#include <ostream>
+#include <streambuf>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -31,6 +34,61 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// Takes the writer's text for a file the plug-in's own readers must read again: it keeps the text in memory
+// up to the readers' size limit and refuses a byte XML does not allow, and once it has refused it takes
+// nothing more, so that a tree far beyond the limit is never written out whole.
+class ReadableXmlText : public std::streambuf {
+public:
+    explicit ReadableXmlText(std::string& text) : text(text), buffer(64u * 1024u) { Reset(); }
+
+    // Takes what is still in the buffer; false once the text is refused.
+    bool Finish() { return Take(); }
+
+    // Why the text was refused; empty while it is not.
+    const std::string& Refusal() const { return refusal; }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (!Take()) {
+            return traits_type::eof();
+        }
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(c);
+            pbump(1);
+        }
+        return traits_type::not_eof(c);
+    }
+
+    int sync() override { return Take() ? 0 : -1; }
+
+private:
+    void Reset() { setp(buffer.data(), buffer.data() + buffer.size()); }
+
+    bool Take() {
+        const std::string_view chunk(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+        Reset();
+        if (!refusal.empty()) {
+            return false;
+        }
+        if (const std::size_t at = FindDisallowedXmlByte(chunk); at != std::string_view::npos) {
+            refusal =
+                "the text to save holds " + DisallowedXmlByteName(chunk[at]) + ", which XML does not allow";
+            return false;
+        }
+        if (chunk.size() > kXmlMaxFileSize - text.size()) {
+            refusal = "the file would be larger than " + std::to_string(kXmlMaxFileSize / (1024u * 1024u)) +
+                      " MiB, which the plug-in does not read";
+            return false;
+        }
+        text.append(chunk);
+        return true;
+    }
+
+    std::string& text;
+    std::vector<char> buffer;
+    std::string refusal;
+};
+
 // The permissions of a new file, as the process would create it.
 mode_t NewFileMode() {
     const mode_t mask = ::umask(0);
@@ -42,13 +100,22 @@ mode_t NewFileMode() {
 
 bool WriteXmlFile(const char* path, const boost::property_tree::ptree& tree, std::string& message) {
     namespace xml = boost::property_tree::xml_parser;
+    // The whole text is made and checked before the file is touched.
     std::string text;
+    ReadableXmlText checked(text);
+    bool made = true;
     try {
-        std::ostringstream stream;
+        std::ostream stream(&checked);
+        // The writer stops at the refusal instead of walking the rest of the tree for nothing.
+        stream.exceptions(std::ios::badbit);
         xml::write_xml(stream, tree, xml::xml_writer_make_settings<std::string>(' ', 2, "utf-8"));
-        text = stream.str();
     } catch (const xml::xml_parser_error&) {
-        message = "write error";
+        made = false;
+    } catch (const std::ios::failure&) {
+        made = false;
+    }
+    if (!checked.Finish() || !made) {
+        message = checked.Refusal().empty() ? "write error" : checked.Refusal();
         return false;
     }
 

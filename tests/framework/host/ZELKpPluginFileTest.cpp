@@ -175,6 +175,7 @@ TEST_F(PluginFileTest, HostileFilesEndInAResultAndAMessageNamingTheCause) {
     const std::string outside = "text outside the root element";
     const std::string huge(512u * 1024u, 'v');
     const std::string dll = "<DllFile>d</DllFile>";
+    const std::string utf8 = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
     struct Case {
         const char* what;
         std::string bytes;
@@ -196,6 +197,28 @@ TEST_F(PluginFileTest, HostileFilesEndInAResultAndAMessageNamingTheCause) {
          Special::None, false, 2, 1, many},
         {"200 000 attributes", testsupport::WithAttributes("Plugin", 200000), Special::None, false, 1, 1,
          many},
+        // TinyXML steps over a tag it does not know up to the first '>': the end tag inside it is none.
+        // In a file it reads as UTF-8 TinyXML steps over a byte as long as the sequence it leads, and reads
+        // an attribute's quoted value in its declaration: neither hides an end tag.
+        {"lead bytes before end tags, in a file read as UTF-8",
+         utf8 + "<Plugin>" + Repeat("<a>\xE3</a>", 40000) + "</Plugin>", Special::None, false, 2, 2049, deep},
+        // TinyXML reads the text with its CR LF made LF.
+        {"lead bytes before CR LF and end tags, in a file read as UTF-8",
+         utf8 + "<Plugin>" + Repeat("<a>\xE3\r\n</a>", 40000) + "</Plugin>", Special::None, false, 257, 5,
+         deep},
+        {"lead bytes before closing quotes, in a file read as UTF-8",
+         utf8 + "<Plugin>" + Repeat("<a x=\"\xE3\"> </a> \">", 40000) + "</Plugin>", Special::None, false, 2,
+         4344, deep},
+        {"byte-order marks before opening quotes, in a file read as UTF-8",
+         "\xEF\xBB\xBF<Plugin>" + Repeat("<a x=\xEF\xBB\xBF\"> </a> \">", 40000) + "</Plugin>", Special::None,
+         false, 1, 4602, deep},
+        {"'>' in declarations' values",
+         "<Plugin>" + Repeat("<a><?xml version=\"> </a> \"?>", 40000) + "</Plugin>", Special::None, false, 1,
+         7149, deep},
+        {"a UTF-8 text in a file read as UTF-8", utf8 + "<Plugin><DllFile>\xE3\x81\x82</DllFile></Plugin>",
+         Special::None, true, 0, 0, "\xE3\x81\x82"},
+        {"end tags inside tags TinyXML does not know",
+         "<Plugin>" + Repeat("<a><\" </a>", 40000) + "</Plugin>", Special::None, false, 1, 2559, deep},
         {"text before the root", "x<PluginFile class='CPU'>" + dll + "</PluginFile>", Special::None, false, 1,
          1, outside},
         {"a non-breaking space after a comment", "<!-- c -->\xC2\xA0", Special::None, false, 1, 11, outside},
@@ -212,6 +235,10 @@ TEST_F(PluginFileTest, HostileFilesEndInAResultAndAMessageNamingTheCause) {
         {"only white space", " \r\n\t", Special::None, false, 0, 0, "Error document empty."},
         {"only a declaration", "<?xml version=\"1.0\"?>\n", Special::None, true, 0, 0, ""},
         {"binary", std::string("\x00\x01\x02\xFF", 4), Special::None, false, 1, 1, "a zero byte in the file"},
+        {"a control character", "<Plugin><DllFile>d\x1F</DllFile></Plugin>", Special::None, false, 1, 19,
+         "a control character (0x1F) in the file"},
+        {"a reference to a control character", "<Plugin><DllFile>d&#x1F;</DllFile></Plugin>", Special::None,
+         false, 1, 19, "a character reference to a character that XML does not allow: &#x1F;"},
         {"a huge entry", "<Plugin><DllFile>" + huge + "</DllFile></Plugin>", Special::None, true, 0, 0, huge},
         {"a huge attribute", "<Plugin class='" + huge + "'>" + dll + "</Plugin>", Special::None, true, 0, 0,
          "d"},

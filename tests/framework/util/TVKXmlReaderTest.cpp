@@ -138,6 +138,25 @@ TEST(TVKXmlReader, HostileFilesEndInAResultAndAMessageNamingTheCause) {
         {"a tag end inside a quoted value", "<m a=\"/>\" b='>'><n>x</n></m>", Special::None, true, 0, "x",
          "m.n"},
         {"cut off in a quoted value", "<m a=\"x>", Special::None, false, 1, "expected ' or \"", nullptr},
+        // The parser reads "<\"a>" and "<m=\">" as elements and a quote or '=' in a name as part of it: no
+        // quote there may hide the nesting behind it.
+        {"element names that begin with a quote", "<m>\n" + Nested("\"a", 30000) + "</m>", Special::None,
+         false, 2, deep, nullptr},
+        {"a quote in an element's name", "<m\">\n" + Nested("a", 30000) + "\"</m>", Special::None, false, 2,
+         deep, nullptr},
+        {"'=' and a quote in an element's name", "<m=\">\n" + Nested("a", 30000) + "\"</m>", Special::None,
+         false, 2, deep, nullptr},
+        // A processing instruction ends at "?>", a document type declaration at the first '>' outside its
+        // brackets: the end tags inside them are none.
+        {"end tags inside processing instructions", "<m>\n" + Repeat("<a><?p > </a> ?>", 30000) + "</m>",
+         Special::None, false, 2, deep, nullptr},
+        {"end tags inside a document type declaration",
+         "<m>\n" + Repeat("<a><!DOCTYPE a [ > </a> ]>", 30000) + "</m>", Special::None, false, 2, deep,
+         nullptr},
+        {"a '>' inside a processing instruction", "<m><?p a>b ?><n>x</n></m>", Special::None, true, 0, "x",
+         "m.n"},
+        {"an internal subset with '>' in it", "<!DOCTYPE m [ <!ENTITY e \"v\"> ]>\n<m>x</m>", Special::None,
+         true, 0, "x", "m"},
         {"text before the root", "x<m/>", Special::None, false, 1, "expected <", nullptr},
         {"a non-breaking space after a comment", "<!-- c -->\xC2\xA0", Special::None, false, 1, "expected <",
          nullptr},
@@ -196,6 +215,125 @@ TEST(TVKXmlReader, HostileFilesEndInAResultAndAMessageNamingTheCause) {
             ASSERT_EQ(recorder.boxes.size(), 1u);
             EXPECT_EQ(recorder.boxes[0].text, error);
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A character XML does not allow is refused wherever the parser would put it into the tree: raw anywhere,
+// as a reference in an element's text or an attribute's value. Every other character arrives as it is
+// written, and a reference decoded. A piece goes between 'A' and 'B' in both places.
+TEST(TVKXmlReader, CharactersXmlDoesNotAllowAreRefusedRawOrAsReferences) {
+    const std::string notAllowed = "a character reference to a character that XML does not allow: ";
+    const std::string notWellFormed = "a character reference that is not well-formed: ";
+    const struct {
+        std::string piece;
+        std::string value;   // the piece as read, when it is read
+        std::string message; // when it is refused
+    } cases[] = {
+        {"&#0;", "", notAllowed + "&#0;"},
+        {"&#1;", "", notAllowed + "&#1;"},
+        {"&#8;", "", notAllowed + "&#8;"},
+        {"&#11;", "", notAllowed + "&#11;"},
+        {"&#12;", "", notAllowed + "&#12;"},
+        {"&#14;", "", notAllowed + "&#14;"},
+        {"&#31;", "", notAllowed + "&#31;"},
+        {"&#x0;", "", notAllowed + "&#x0;"},
+        {"&#x8;", "", notAllowed + "&#x8;"},
+        {"&#xb;", "", notAllowed + "&#xb;"},
+        {"&#xC;", "", notAllowed + "&#xC;"},
+        {"&#x1F;", "", notAllowed + "&#x1F;"},
+        {"&#0000;", "", notAllowed + "&#0000;"},
+        {"&#xD800;", "", notAllowed + "&#xD800;"},
+        {"&#xDFFF;", "", notAllowed + "&#xDFFF;"},
+        {"&#xFFFE;", "", notAllowed + "&#xFFFE;"},
+        {"&#xFFFF;", "", notAllowed + "&#xFFFF;"},
+        {"&#x110000;", "", notAllowed + "&#x110000;"},
+        {"&#1114112;", "", notAllowed + "&#1114112;"},
+        // The parser counts modulo 2^64: these would be a zero and an 'A'.
+        {"&#18446744073709551616;", "", notAllowed + "&#18446744073709..."},
+        {"&#x10000000000000041;", "", notAllowed + "&#x1000000000000..."},
+        // The parser would read "&#;" as a zero, hexadecimal digits in a decimal reference as digits.
+        {"&#;", "", notWellFormed + "&#;"},
+        {"&#x;", "", notWellFormed + "&#x;"},
+        {"&#1a;", "", notWellFormed + "&#1a"},
+        {"&#6a;", "", notWellFormed + "&#6a"},
+        {"&#X41;", "", notWellFormed + "&#X"},
+        {"&#65 ;", "", notWellFormed + "&#65 "},
+        {std::string("\x00", 1), "", "a zero byte in the file"},
+        {"\x01", "", "a control character (0x01) in the file"},
+        {"\x0B", "", "a control character (0x0B) in the file"},
+        {"\x1F", "", "a control character (0x1F) in the file"},
+        {"&#9;", "A\tB", ""},
+        {"&#10;", "A\nB", ""},
+        {"&#13;", "A\rB", ""},
+        {"&#x20;", "A B", ""},
+        {"&#65;", "AAB", ""},
+        {"&#000000000000000000000000000000000065;", "AAB", ""},
+        {"&#x4a;&#x4A;", "AJJB", ""},
+        {"&#xD7FF;", "A\xED\x9F\xBF\x42", ""},
+        {"&#xE000;", "A\xEE\x80\x80\x42", ""},
+        {"&#xFFFD;", "A\xEF\xBF\xBD\x42", ""},
+        {"&#x10FFFF;", "A\xF4\x8F\xBF\xBF\x42", ""},
+        {"&amp;#0;", "A&#0;B", ""},
+        {"\x7F", "A\x7F\x42", ""},
+        // Code page 932 text, trail bytes and all, and bytes that would be U+FFFE in UTF-8.
+        {"\x83\x5C\x95\x5C\x81\x40", "A\x83\x5C\x95\x5C\x81\x40\x42", ""},
+        {"\xEF\xBF\xBE", "A\xEF\xBF\xBE\x42", ""},
+    };
+    for (const auto& c : cases) {
+        for (const bool attribute : {false, true}) {
+            SCOPED_TRACE(c.piece + (attribute ? " in an attribute" : " in a text"));
+            TempFolder folder;
+            const std::string path = folder.Write("f.xml", attribute ? "<m\nv=\"A" + c.piece + "B\"/>"
+                                                                     : "<m>\nA" + c.piece + "B</m>");
+            MessageBoxRecorder recorder;
+            CTVKXmlReader reader(path.c_str());
+            std::string error = "untouched";
+            ASSERT_EQ(reader.Read(error), c.message.empty()) << error;
+            if (c.message.empty()) {
+                EXPECT_EQ(reader.tree.get<std::string>(attribute ? "m.<xmlattr>.v" : "m"), c.value);
+            } else {
+                EXPECT_EQ(error, Expected(path, 2, c.message));
+                ASSERT_EQ(recorder.boxes.size(), 1u);
+            }
+        }
+    }
+}
+
+// The parser decodes no reference in markup, comments, CDATA, instructions or a document type declaration:
+// there they are only text. A raw control character is refused there as well.
+TEST(TVKXmlReader, ReferencesWhereTheParserDecodesNoneAreText) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string text; // of m
+    } cases[] = {
+        {"a comment", "<m><!-- &#0; -->x</m>", "x"},
+        {"CDATA", "<m><![CDATA[&#0;&#x1F;]]></m>", "&#0;&#x1F;"},
+        {"a processing instruction", "<m><?pi &#0;?>x</m>", "x"},
+        {"an entity's value", "<!DOCTYPE m [<!ENTITY e \"&#1;\">]>\n<m>x</m>", "x"},
+        {"the declaration", "<?xml version=\"1.0\" encoding=\"&#0;\"?>\n<m>x</m>", "x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        MessageBoxRecorder recorder;
+        const std::string path = folder.Write("f.xml", c.bytes);
+        CTVKXmlReader reader(path.c_str());
+        std::string error;
+        ASSERT_TRUE(reader.Read(error)) << error;
+        EXPECT_EQ(reader.tree.get<std::string>("m"), c.text);
+
+        std::string raw = c.bytes;
+        const std::size_t amp = raw.find("&#");
+        raw.replace(amp, raw.find(';', amp) + 1 - amp, "\x02");
+        const std::string rawPath = folder.Write("raw.xml", raw);
+        CTVKXmlReader rawReader(rawPath.c_str());
+        EXPECT_FALSE(rawReader.Read(error));
+        EXPECT_NE(error.find("a control character (0x02) in the file"), std::string::npos) << error;
     }
 }
 

@@ -1,11 +1,16 @@
 #include "framework/util/XmlFileWriter.h"
 
+#include "framework/util/TVKXmlReader.h"
+#include "framework/util/XmlFileCheck.h"
+#include "support/MessageBoxRecorder.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -75,6 +80,62 @@ TEST(XmlFileWriter, APlaceThatCannotHoldTheFileIsNotWritten) {
     }
     EXPECT_EQ(Bytes(folder.path / "plain"), "a file, not a folder");
     EXPECT_TRUE(fs::is_empty(folder.path / "folder.xml"));
+}
+
+// Only a text that the plug-in's readers take back is written: a byte XML does not allow anywhere, or a
+// text beyond the readers' size limit, is refused with its cause and the file stays as it was. Tab, line
+// ends and code page 932 bytes are text like any other.
+TEST(XmlFileWriter, WritesOnlyWhatTheReadersTakeBack) {
+    // The writer's text around a root's own text: the declaration, "<Root>", "</Root>" and a line feed.
+    const std::size_t around =
+        std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Root></Root>\n").size();
+    // A text of blanks only, which the writer starts with "&#32;" and copies whole (a text of other bytes
+    // it escapes byte by byte, slowly under the sanitizers), so that the file has the given size.
+    auto blanksFor = [&](std::size_t fileSize) { return std::string(fileSize - around - 4, ' '); };
+    const struct {
+        const char* what;
+        std::function<void(ptree&)> fill; // the root element
+        std::string message;              // empty: written
+        std::uintmax_t size;              // of the file written, when it is checked instead of the tree
+    } cases[] = {
+        {"a zero byte in a text", [](ptree& root) { root.add("Child", std::string("a\0b", 3)); },
+         "the text to save holds a zero byte, which XML does not allow", 0},
+        {"a control character in an attribute", [](ptree& root) { root.put("<xmlattr>.a", "x\x01"); },
+         "the text to save holds a control character (0x01), which XML does not allow", 0},
+        {"a control character in a name", [](ptree& root) { root.add_child("Bad\x1F", ptree()); },
+         "the text to save holds a control character (0x1F), which XML does not allow", 0},
+        {"one byte beyond the readers' limit",
+         [&](ptree& root) { root.data() = blanksFor(kXmlMaxFileSize + 1); },
+         "the file would be larger than 64 MiB, which the plug-in does not read", 0},
+        {"as large as the readers take", [&](ptree& root) { root.data() = blanksFor(kXmlMaxFileSize); }, "",
+         kXmlMaxFileSize},
+        {"tab, line ends and code page 932 bytes",
+         [](ptree& root) { root.put("<xmlattr>.a", "a\tb\r\n\x83\x5C\x95\x5C\x81\x40"); }, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempFolder folder;
+        const std::string path = folder.Write("existing.xml", "old text");
+        ptree tree;
+        c.fill(tree.add_child("Root", ptree()));
+        std::string message;
+        ASSERT_EQ(WriteXmlFile(path.c_str(), tree, message), c.message.empty()) << message;
+        if (!c.message.empty()) {
+            EXPECT_EQ(message, c.message);
+            EXPECT_EQ(Bytes(folder.path / "existing.xml"), "old text");
+            EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 1);
+            continue;
+        }
+        testsupport::MessageBoxRecorder boxes;
+        CTVKXmlReader reader(path.c_str());
+        std::string error;
+        ASSERT_TRUE(reader.Read(error)) << error;
+        if (c.size != 0) {
+            EXPECT_EQ(fs::file_size(folder.path / "existing.xml"), c.size);
+        } else {
+            EXPECT_EQ(reader.tree.get_child("Root"), tree.get_child("Root"));
+        }
+    }
 }
 
 } // namespace

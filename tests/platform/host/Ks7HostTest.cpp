@@ -67,6 +67,38 @@ protected:
         return nullptr;
     }
 
+    // The real plug-in over the sample installation, with these actions and JSON Lines.
+    Ran RunReal(const std::vector<std::string>& actions) {
+        const std::string tree = KS7_SAMPLE_TREE;
+        std::vector<std::string> args{"--plugin",      tree + "/root/plugins/Ks7FerCpuCycloneV.so",
+                                      "--root",        tree + "/root",
+                                      "--config",      tree + "/cfg",
+                                      "--description", tree + "/root/plugins/Ks7FerCpuCycloneV.xml",
+                                      "--answers",     tree + "/host-answers.txt",
+                                      "--vendor",      "Altera",
+                                      "--chip",        "5CSEBA6",
+                                      "--target",      "CV-SoC-DevKit",
+                                      "--json"};
+        args.insert(args.end(), actions.begin(), actions.end());
+        return Run(args);
+    }
+
+    // The texts of the message boxes the host was shown during the nth action of that name.
+    static std::vector<std::string> BoxesOf(const Ran& ran, const std::string& name, std::size_t nth = 0) {
+        std::vector<std::string> boxes;
+        for (const json& line : ran.lines) {
+            if (line.value("record", "") == "box") {
+                boxes.push_back(line["text"].get<std::string>());
+            } else if (line.contains("action")) {
+                if (line["action"] == name && nth-- == 0) {
+                    return boxes;
+                }
+                boxes.clear();
+            }
+        }
+        return {};
+    }
+
     std::string Windows(const std::string& name) const {
         return platform::ToWindowsPath((folder.path / name).string());
     }
@@ -488,37 +520,10 @@ TEST_F(Ks7Host, AnActionThatCannotBeDoneStopsTheRun) {
 
 // The real plug-in over the sample installation, with the demo's actions.
 TEST_F(Ks7Host, DrivesTheRealPluginThroughADemoRun) {
-    std::string tree = KS7_SAMPLE_TREE;
     std::string sample = std::string(KS7_SOURCE_DIR) + "/samples/projects/DualCore.7cf";
-    Ran ran = Run({"--plugin",
-                   tree + "/root/plugins/Ks7FerCpuCycloneV.so",
-                   "--root",
-                   tree + "/root",
-                   "--config",
-                   tree + "/cfg",
-                   "--description",
-                   tree + "/root/plugins/Ks7FerCpuCycloneV.xml",
-                   "--answers",
-                   tree + "/host-answers.txt",
-                   "--vendor",
-                   "Altera",
-                   "--chip",
-                   "5CSEBA6",
-                   "--target",
-                   "CV-SoC-DevKit",
-                   "--json",
-                   "info",
-                   "new",
-                   "save",
-                   (folder.path / "new.7cf").string(),
-                   "open",
-                   sample,
-                   "save",
-                   (folder.path / "opened.7cf").string(),
-                   "validate",
-                   "generate",
-                   (folder.path / "out").string(),
-                   "forms"});
+    Ran ran = RunReal({"info", "new", "save", (folder.path / "new.7cf").string(), "open", sample, "save",
+                       (folder.path / "opened.7cf").string(), "validate", "generate",
+                       (folder.path / "out").string(), "forms"});
     ASSERT_EQ(ran.code, 0) << ran.err;
     std::vector<std::string> actions;
     for (const json& line : ran.lines) {
@@ -537,6 +542,71 @@ TEST_F(Ks7Host, DrivesTheRealPluginThroughADemoRun) {
         EXPECT_NE(line["record"], "box") << "the sample installation starts without a message box: " << line;
     }
     EXPECT_TRUE(std::filesystem::exists(folder.path / "new.7cf"));
+}
+
+// A reference to a character XML does not allow, in a project or in the host's part, is refused where the
+// file is read, and a save that answers success opens again. The reader once made a zero byte of "&#0;",
+// the save wrote it, and the saved project never opened again.
+TEST_F(Ks7Host, AReferenceToACharacterXmlDoesNotAllowIsRefusedAndNeverSaved) {
+    const std::string sample = ReadFile(std::string(KS7_SOURCE_DIR) + "/samples/projects/DualCore.7cf");
+    const std::string refused = "a character reference to a character that XML does not allow: ";
+    const struct {
+        const char* what;
+        std::string written; // in the sample project
+        std::string with;
+    } cases[] = {
+        {"a UART's ID", "<CFG_UARTID>DID_CONSOLE</CFG_UARTID>", "<CFG_UARTID>A&#0;B</CFG_UARTID>"},
+        {"an exception handler's name", "hdr=\"svc_handler\"", "hdr=\"svc&#0;handler\""},
+        {"the chip's vendor", "vendor=\"Altera\"", "vendor=\"Al&#0;tera\""},
+        {"a UART's ID, in hexadecimal", "<CFG_UARTID>DID_CONSOLE</CFG_UARTID>",
+         "<CFG_UARTID>A&#x1F;B</CFG_UARTID>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string project = sample;
+        ASSERT_NE(project.find(c.written), std::string::npos);
+        project.replace(project.find(c.written), c.written.size(), c.with);
+        folder.Write("nul.7cf", project);
+        const std::string nul = (folder.path / "nul.7cf").string();
+        const std::string saved = (folder.path / "saved.7cf").string();
+        const std::string exported = (folder.path / "saved.xml").string();
+        Ran ran = RunReal({"open", nul, "save", saved, "save", exported, "open", saved, "open", exported});
+        ASSERT_EQ(ran.code, 0) << ran.err;
+        const std::vector<std::string> boxes = BoxesOf(ran, "open");
+        ASSERT_FALSE(boxes.empty());
+        for (const std::string& box : boxes) {
+            EXPECT_NE(box.find(refused +
+                               c.with.substr(c.with.find("&#"), c.with.find(';') + 1 - c.with.find("&#"))),
+                      std::string::npos)
+                << box;
+        }
+        EXPECT_EQ((*Action(ran, "save"))["result"], 1);
+        EXPECT_EQ((*Action(ran, "save", 1))["result"], 1);
+        EXPECT_TRUE(BoxesOf(ran, "open", 1).empty()) << "the saved project opens again";
+        EXPECT_TRUE(BoxesOf(ran, "open", 2).empty()) << "so does the export";
+        for (const std::string& file : {saved, exported}) {
+            const std::string bytes = ReadFile(file);
+            EXPECT_EQ(std::count_if(bytes.begin(), bytes.end(),
+                                    [](char b) { return static_cast<unsigned char>(b) < 0x20 && b != '\n'; }),
+                      0)
+                << file;
+        }
+    }
+
+    // The host's part holding one: the save reads it first and refuses it, and the file stays.
+    folder.Write(
+        "host.7cf",
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Ks7Project><Host note=\"A&#0;B\"/></Ks7Project>\n");
+    const std::string host = (folder.path / "host.7cf").string();
+    const std::string before = ReadFile(host);
+    Ran ran =
+        RunReal({"open", std::string(KS7_SOURCE_DIR) + "/samples/projects/DualCore.7cf", "save-into", host});
+    ASSERT_EQ(ran.code, 0) << ran.err;
+    EXPECT_EQ((*Action(ran, "save-into"))["result"], 0);
+    const std::vector<std::string> boxes = BoxesOf(ran, "save-into");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find(refused + "&#0;"), std::string::npos) << boxes[0];
+    EXPECT_EQ(ReadFile(host), before);
 }
 
 } // namespace

@@ -192,9 +192,11 @@ TEST_F(ChipFileTest, HostileFilesEndInAResultAndAMessageNamingTheCause) {
          std::string("\x7F"
                      "ELF\x02\x01\x01",
                      7),
-         Special::None, false, 1, 1, outside},
+         Special::None, false, 1, 5, "a control character (0x02) in the file"},
         {"binary with a zero byte", std::string("<chips>\x00</chips>", 16), Special::None, false, 1, 8,
          "a zero byte in the file"},
+        {"a zero byte as a reference", "<chips><chip name='A&#0;'/></chips>", Special::None, false, 1, 21,
+         "a character reference to a character that XML does not allow: &#0;"},
         {"a huge description", "<chips><chip name='H'><description>" + huge + "</description></chip></chips>",
          Special::None, true, 0, 0, "V//A9: H(,'" + huge + "')[]"},
         {"a huge attribute", "<chips><chip name='" + huge + "'/></chips>", Special::None, true, 0, 0,
