@@ -4,7 +4,7 @@
 // markup is loaded as for a new project.
 #pragma once
 
-#include "platform/host/HostFrame.h"
+#include "host/HostFrame.h"
 
 #include <string>
 

@@ -9,7 +9,7 @@
 //
 //     long_session_bench [CYCLES] [--keep-pages]     (1000 cycles by default; at least 10)
 #include "framework/host/ZELKpApi.h"
-#include "platform/host/HostSession.h"
+#include "host/HostSession.h"
 #include "platform/win32/Path.h"
 #include "platform/win32/Window.h"
 

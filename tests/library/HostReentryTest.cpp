@@ -7,7 +7,7 @@
 // answer the entries that follow as it always does.
 #include "Plugins/CPU/Ks7FerCpuCycloneV/ResourceIds.h"
 #include "library/LibraryHost.h"
-#include "platform/testkit/Person.h"
+#include "testkit/Person.h"
 #include "platform/win32/Button.h"
 #include "support/ReentrantHost.h"
 #include "support/TempFolder.h"

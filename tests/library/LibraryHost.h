@@ -1,7 +1,7 @@
 // A host session over the real plug-in library, as the tests drive it.
 #pragma once
 
-#include "platform/host/HostSession.h"
+#include "host/HostSession.h"
 #include "platform/win32/Path.h"
 
 #include <gtest/gtest.h>

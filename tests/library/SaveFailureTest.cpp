@@ -5,7 +5,7 @@
 // where the file was, and a text that the plug-in's own reader would refuse.
 #include "framework/util/XmlFileCheck.h"
 #include "library/LibraryHost.h"
-#include "platform/testkit/Person.h"
+#include "testkit/Person.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TempFolder.h"
 

@@ -4,7 +4,7 @@
 // message box that the plug-in shows counts as a message too: the trigger sees it as message 0.
 #pragma once
 
-#include "platform/host/HostSession.h"
+#include "host/HostSession.h"
 #include "platform/win32/MessageBox.h"
 #include "platform/win32/Window.h"
 

@@ -1,8 +1,8 @@
 #include "framework/gui/GuiTestResources.h"
 
 #include "framework/gui/ZELKpDialog.h"
-#include "platform/testkit/Dump.h"
-#include "platform/testkit/Person.h"
+#include "testkit/Dump.h"
+#include "testkit/Person.h"
 #include "platform/win32/Focus.h"
 
 #include <gtest/gtest.h>

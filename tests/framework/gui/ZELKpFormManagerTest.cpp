@@ -3,12 +3,12 @@
 #include "framework/gui/ZELKpFormManager.h"
 #include "framework/gui/ZELKpFormView.h"
 #include "framework/gui/ZELKpHandlerScope.h"
-#include "platform/host/HostFrame.h"
+#include "host/HostFrame.h"
 #include "platform/mfc/Controls.h"
 #include "platform/mfc/DataExchange.h"
 #include "platform/mfc/Exception.h"
-#include "platform/testkit/Dump.h"
-#include "platform/testkit/Person.h"
+#include "testkit/Dump.h"
+#include "testkit/Person.h"
 #include "platform/win32/CodePage.h"
 
 #include <gtest/gtest.h>

@@ -5,10 +5,10 @@
 #include "framework/gui/ZELKpFormView.h"
 #include "framework/gui/ZELKpPropertyPage.h"
 #include "framework/gui/ZELKpPropertySheet.h"
-#include "platform/host/HostFrame.h"
+#include "host/HostFrame.h"
 #include "platform/mfc/Controls.h"
-#include "platform/testkit/Dump.h"
-#include "platform/testkit/Person.h"
+#include "testkit/Dump.h"
+#include "testkit/Person.h"
 #include "platform/win32/Focus.h"
 
 #include <gtest/gtest.h>

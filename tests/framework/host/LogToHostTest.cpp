@@ -1,6 +1,6 @@
 #include "framework/host/PluginModule.h"
 #include "framework/host/ZELKpApp.h"
-#include "platform/host/HostFrame.h"
+#include "host/HostFrame.h"
 
 #include <gtest/gtest.h>
 

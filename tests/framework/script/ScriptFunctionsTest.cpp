@@ -3,7 +3,7 @@
 #include "framework/host/PluginModule.h"
 #include "framework/host/ZELKpApp.h"
 #include "framework/script/ZELKScriptEngine.h"
-#include "platform/host/HostFrame.h"
+#include "host/HostFrame.h"
 #include "support/StubDocument.h"
 #include "support/TempFolder.h"
 

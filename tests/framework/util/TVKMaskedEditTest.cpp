@@ -1,7 +1,7 @@
 #include "framework/util/TVKMaskedEdit.h"
 
 #include "platform/mfc/Exception.h"
-#include "platform/testkit/Person.h"
+#include "testkit/Person.h"
 #include "platform/win32/Beep.h"
 #include "platform/win32/Edit.h"
 #include "platform/win32/Keyboard.h"

@@ -7,7 +7,7 @@
 #include "model/kernel/Ferro/ZELKMailbox.h"
 #include "model/kernel/Ferro/ZELKSemaphore.h"
 #include "model/kernel/Ferro/ZELKTask.h"
-#include "platform/host/HostFrame.h"
+#include "host/HostFrame.h"
 #include "platform/win32/CodePage.h"
 
 #include <gtest/gtest.h>

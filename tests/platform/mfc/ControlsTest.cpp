@@ -2,7 +2,7 @@
 
 #include "platform/mfc/ListCtrl.h"
 #include "platform/mfc/ToolTip.h"
-#include "platform/testkit/Person.h"
+#include "testkit/Person.h"
 #include "platform/win32/ToolTip.h"
 
 #include <gtest/gtest.h>

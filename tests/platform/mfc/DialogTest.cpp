@@ -5,8 +5,8 @@
 #include "platform/mfc/Dialog.h"
 #include "platform/mfc/Exception.h"
 #include "platform/mfc/Extension.h"
-#include "platform/testkit/Dump.h"
-#include "platform/testkit/Person.h"
+#include "testkit/Dump.h"
+#include "testkit/Person.h"
 #include "platform/win32/Focus.h"
 #include "platform/win32/MessageBox.h"
 

@@ -1,6 +1,6 @@
 #include "support/WindowSupport.h"
 
-#include "platform/testkit/Person.h"
+#include "testkit/Person.h"
 #include "platform/win32/Controls.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "Plugins/CPU/Ks7FerCpuCycloneV/A9PTimerView.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/ResourceIds.h"
-#include "platform/testkit/Person.h"
+#include "testkit/Person.h"
 #include "platform/win32/Controls.h"
 
 #include <gtest/gtest.h>

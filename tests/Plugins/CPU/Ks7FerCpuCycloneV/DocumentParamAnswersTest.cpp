@@ -8,7 +8,7 @@
 #include "framework/host/ZELKpApp.h"
 #include "framework/script/ScriptFunctions.h"
 #include "framework/script/ZELKScriptEngine.h"
-#include "platform/host/HostFrame.h"
+#include "host/HostFrame.h"
 #include "platform/win32/Path.h"
 
 #include "support/MessageBoxRecorder.h"

@@ -3,7 +3,7 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/CycloneVSettings.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuBase.h"
 #include "framework/host/PluginModuleFixture.h"
-#include "platform/host/HostFrame.h"
+#include "host/HostFrame.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -10,8 +10,8 @@
 #include "framework/host/PluginModuleFixture.h"
 #include "framework/host/ZELKpDocument.h"
 #include "framework/host/ZELKpStaticModuleResource.h"
-#include "platform/host/HostFrame.h"
-#include "platform/testkit/Person.h"
+#include "host/HostFrame.h"
+#include "testkit/Person.h"
 #include "platform/win32/Path.h"
 #include "platform/win32/Window.h"
 

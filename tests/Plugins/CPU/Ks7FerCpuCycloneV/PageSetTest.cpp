@@ -7,7 +7,7 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/UartView.h"
 #include "framework/host/PluginModule.h"
 #include "platform/mfc/Extension.h"
-#include "platform/testkit/Person.h"
+#include "testkit/Person.h"
 #include "platform/win32/CodePage.h"
 #include "platform/win32/Dialog.h"
 #include "platform/win32/Module.h"

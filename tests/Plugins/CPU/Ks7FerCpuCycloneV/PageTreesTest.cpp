@@ -6,8 +6,8 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/A9PTimerView.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/CortexARView.h"
 #include "platform/mfc/PropertySheet.h"
-#include "platform/testkit/Dump.h"
-#include "platform/testkit/Person.h"
+#include "testkit/Dump.h"
+#include "testkit/Person.h"
 
 #include <gtest/gtest.h>
 

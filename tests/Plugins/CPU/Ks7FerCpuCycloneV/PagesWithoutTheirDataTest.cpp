@@ -7,7 +7,7 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/CortexARView.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/ResourceIds.h"
 #include "platform/mfc/PropertySheet.h"
-#include "platform/testkit/Person.h"
+#include "testkit/Person.h"
 #include "platform/win32/Controls.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "framework/gui/ZELKpFormView.h"
 #include "framework/host/PluginModuleFixture.h"
 #include "framework/host/ZELKpStaticModuleResource.h"
-#include "platform/host/HostFrame.h"
+#include "host/HostFrame.h"
 #include "platform/mfc/Extension.h"
 #include "platform/win32/Dialog.h"
 #include "platform/win32/Module.h"

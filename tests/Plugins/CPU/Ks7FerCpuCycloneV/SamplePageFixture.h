@@ -8,7 +8,7 @@
 #include "framework/gui/ZELKpFormView.h"
 #include "framework/host/PluginModuleFixture.h"
 #include "framework/host/ZELKpDocument.h"
-#include "platform/host/HostFrame.h"
+#include "host/HostFrame.h"
 #include "platform/win32/Path.h"
 #include "support/TempFolder.h"
 

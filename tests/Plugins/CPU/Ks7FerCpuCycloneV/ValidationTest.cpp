@@ -3,7 +3,7 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/InterruptLevelRule.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuBase.h"
 #include "framework/host/PluginModuleFixture.h"
-#include "platform/host/HostFrame.h"
+#include "host/HostFrame.h"
 #include "platform/mfc/Extension.h"
 #include "platform/win32/CodePage.h"
 #include "platform/win32/Module.h"

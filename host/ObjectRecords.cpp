@@ -1,7 +1,7 @@
 // The records are read in place through the plug-in's own declarations, data members only: the host links
 // none of the plug-in's code, so it constructs, copies or calls nothing of the records; a task question's
 // answer writes three data members of the asker's record.
-#include "platform/host/ObjectRecords.h"
+#include "host/ObjectRecords.h"
 
 #include "framework/host/ZELKpApi.h"
 #include "model/kernel/Ferro/ZELKDev.h"

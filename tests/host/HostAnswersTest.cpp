@@ -1,4 +1,4 @@
-#include "platform/host/HostAnswers.h"
+#include "host/HostAnswers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Numbers in the answers file and on ks7host's command line: what fits is read exactly, the rest refused.
-#include "platform/host/HostAnswers.h"
-#include "platform/host/HostNumbers.h"
+#include "host/HostAnswers.h"
+#include "host/HostNumbers.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/testkit/Dump.h"
+#include "testkit/Dump.h"
 
 #include "platform/win32/CodePage.h"
 #include "platform/win32/Controls.h"

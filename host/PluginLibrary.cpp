@@ -1,4 +1,4 @@
-#include "platform/host/PluginLibrary.h"
+#include "host/PluginLibrary.h"
 
 #include "platform/win32/Module.h"
 

@@ -3,8 +3,8 @@
 // {"action": NAME, "args": [...], "result": R} plus its own fields.
 #pragma once
 
-#include "platform/host/HostOutput.h"
-#include "platform/host/HostSession.h"
+#include "host/HostOutput.h"
+#include "host/HostSession.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "platform/host/HostNumbers.h"
+#include "host/HostNumbers.h"
 
 #include <cctype>
 #include <charconv>

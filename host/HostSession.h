@@ -2,8 +2,8 @@
 // are kept here so that the pointers handed to the plug-in stay valid while it runs.
 #pragma once
 
-#include "platform/host/HostFrame.h"
-#include "platform/host/PluginLibrary.h"
+#include "host/HostFrame.h"
+#include "host/PluginLibrary.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "platform/host/HostFrame.h"
+#include "host/HostFrame.h"
 
 #include "platform/win32/CodePage.h"
 

@@ -1,7 +1,7 @@
 #include "support/WindowSupport.h"
 
-#include "platform/testkit/Dump.h"
-#include "platform/testkit/Person.h"
+#include "testkit/Dump.h"
+#include "testkit/Person.h"
 #include "platform/win32/CodePage.h"
 #include "platform/win32/Controls.h"
 #include "platform/win32/Focus.h"

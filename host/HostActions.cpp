@@ -1,8 +1,8 @@
-#include "platform/host/HostActions.h"
+#include "host/HostActions.h"
 
-#include "platform/host/HostForms.h"
-#include "platform/host/HostNumbers.h"
-#include "platform/testkit/Person.h"
+#include "host/HostForms.h"
+#include "host/HostNumbers.h"
+#include "testkit/Person.h"
 #include "platform/win32/CodePage.h"
 #include "platform/win32/Controls.h"
 #include "platform/win32/Focus.h"

@@ -2,7 +2,7 @@
 // happen, as readable lines or as JSON Lines (one object per line). Texts are UTF-8.
 #pragma once
 
-#include "platform/host/HostFrame.h"
+#include "host/HostFrame.h"
 
 #include <nlohmann/json.hpp>
 

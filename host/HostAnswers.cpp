@@ -1,6 +1,6 @@
-#include "platform/host/HostAnswers.h"
+#include "host/HostAnswers.h"
 
-#include "platform/host/HostNumbers.h"
+#include "host/HostNumbers.h"
 #include "platform/win32/CodePage.h"
 #include "platform/win32/Types.h"
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "framework/host/ZELKpApi.h"
-#include "platform/host/HostAnswers.h"
-#include "platform/host/ObjectRecords.h"
+#include "host/HostAnswers.h"
+#include "host/ObjectRecords.h"
 #include "platform/mfc/FrameWnd.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "platform/host/HostOutput.h"
+#include "host/HostOutput.h"
 
 #include "platform/win32/CodePage.h"
 

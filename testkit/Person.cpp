@@ -1,4 +1,4 @@
-#include "platform/testkit/Person.h"
+#include "testkit/Person.h"
 
 #include "platform/win32/Clipboard.h"
 #include "platform/win32/Controls.h"

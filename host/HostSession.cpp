@@ -1,4 +1,4 @@
-#include "platform/host/HostSession.h"
+#include "host/HostSession.h"
 
 #include "platform/mfc/Extension.h"
 #include "platform/win32/Module.h"

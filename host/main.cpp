@@ -1,8 +1,8 @@
 // ks7host: a headless host that a person or a build script drives from the command line. It loads the CPU
 // plug-in, starts it, runs the actions in order, finishes it, and prints every action's result and every
 // record it received, as readable lines or JSON Lines (--json).
-#include "platform/host/HostActions.h"
-#include "platform/host/HostNumbers.h"
+#include "host/HostActions.h"
+#include "host/HostNumbers.h"
 #include "platform/win32/MessageBox.h"
 
 #include <boost/program_options.hpp>

@@ -1,4 +1,4 @@
-#include "platform/host/HostForms.h"
+#include "host/HostForms.h"
 
 #include "platform/win32/CodePage.h"
 #include "platform/win32/Controls.h"
