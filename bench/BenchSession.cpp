@@ -1,6 +1,6 @@
 #include "BenchSession.h"
 
-#include "Plugins/CPU/Ks7FerCpuCycloneV/CycloneVDocument.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/document/CycloneVDocument.h"
 #include "framework/host/PluginModule.h"
 #include "framework/host/ZELKpApp.h"
 #include "platform/win32/Module.h"

@@ -4,8 +4,8 @@
 #include "BenchReport.h"
 #include "BenchSession.h"
 
-#include "Plugins/CPU/Ks7FerCpuCycloneV/CycloneVDocument.h"
-#include "Plugins/CPU/Ks7FerCpuCycloneV/CycloneVSettings.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/document/CycloneVDocument.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/settings/CycloneVSettings.h"
 #include "framework/host/PluginModule.h"
 
 #include <benchmark/benchmark.h>

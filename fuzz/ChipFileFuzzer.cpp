@@ -1,7 +1,7 @@
 // Loads arbitrary bytes as the chip-description file, the way the plug-in's start reads the chips it
 // configures, and looks up chips and boards as opening a project and the host's template question do.
 // Loading must never crash, leak or hit undefined behaviour, whatever the bytes.
-#include "Plugins/CPU/Ks7FerCpuCycloneV/ChipDescription.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/settings/ChipDescription.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <cstddef>

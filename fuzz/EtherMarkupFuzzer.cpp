@@ -1,7 +1,7 @@
 // Loads arbitrary bytes as the Ethernet side markup, the way the settings of a chip with Ethernet
 // controllers load it, and reads what the Ethernet page, the announcements and source generation take
 // from it. Loading must never crash, leak or hit undefined behaviour, whatever the bytes.
-#include "Plugins/CPU/Ks7FerCpuCycloneV/EtherSettings.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/settings/EtherSettings.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/MarkupWalk.h"
 

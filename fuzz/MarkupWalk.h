@@ -2,8 +2,8 @@
 // markup fuzz targets so that whatever the readers left in the tree is also read.
 #pragma once
 
-#include "Plugins/CPU/Ks7FerCpuCycloneV/ItemDataToInt.h"
-#include "Plugins/CPU/Ks7FerCpuCycloneV/PeripheralRecords.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/pages/ItemDataToInt.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/project/PeripheralRecords.h"
 #include "model/cpu/Ferro/ZELKCpuCortexA.h"
 #include "model/kernel/Ferro/ZELKDev.h"
 #include "model/kernel/Ferro/ZELKEventFlag.h"

@@ -1,7 +1,7 @@
 // The plug-in object's answer to the host's commands (entry 6 of the table): questions routed to this
 // plug-in, the target board's project template, and the host's handling of the pages in its frame.
 #include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuBase.h"
-#include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuDocBase.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/document/Ks7FerCpuDocBase.h"
 #include "framework/gui/ZELKpFormView.h"
 #include "framework/gui/ZELKpHandlerScope.h"
 #include "framework/host/ModulePaths.h"

@@ -3,7 +3,7 @@
 // the host's chip identity and the chip table.
 #pragma once
 
-#include "Plugins/CPU/Ks7FerCpuCycloneV/ChipDescription.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/settings/ChipDescription.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/ResourceIds.h"
 #include "framework/gui/ZELKpFormManager.h"
 #include "framework/host/ZELKpApp.h"

@@ -1,6 +1,6 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/PluginResources.h"
 
-#include "Plugins/CPU/Ks7FerCpuCycloneV/PageTemplates.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/pages/PageTemplates.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/ResourceIds.h"
 #include "platform/win32/Image.h"
 

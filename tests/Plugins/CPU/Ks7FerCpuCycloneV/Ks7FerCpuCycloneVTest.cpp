@@ -1,9 +1,9 @@
 // The Cyclone V plug-in object's document: made with the object, replaced and deleted on request, and the
 // project entries without one.
 #include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuCycloneV.h"
-#include "Plugins/CPU/Ks7FerCpuCycloneV/CycloneVDocument.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/document/CycloneVDocument.h"
 
-#include "HostChipFixture.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/HostChipFixture.h"
 #include "platform/mfc/Exception.h"
 #include "support/MessageBoxRecorder.h"
 

@@ -1,4 +1,0 @@
-#include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuSettingsBase.h"
-
-CKs7FerCpuSettingsBase::CKs7FerCpuSettingsBase() = default;
-CKs7FerCpuSettingsBase::~CKs7FerCpuSettingsBase() = default;

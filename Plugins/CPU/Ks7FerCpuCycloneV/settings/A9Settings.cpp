@@ -1,0 +1,96 @@
+#include "Plugins/CPU/Ks7FerCpuCycloneV/settings/A9Settings.h"
+
+#include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuBase.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/settings/MarkupControlValues.h"
+#include "model/quarn/QuarnElementFactory.h"
+#include "platform/mfc/Exception.h"
+
+#include <memory>
+
+CA9Settings::CA9Settings() = default;
+CA9Settings::~CA9Settings() = default;
+
+void CA9Settings::ReadConfigurations(const boost::property_tree::ptree& root) {
+    ReadChipAndCategories(root, nullptr);
+}
+
+void CA9Settings::ReadChipAndCategories(const boost::property_tree::ptree& root,
+                                        SpecialCategoryMaker makeSpecial) {
+    try {
+        chip.Clear();
+        const std::string chipName = GetCurrentChipIdentity().chip;
+        bool selected = false;
+        for (const QUARN::QuarnEntry& entry : root.get_child("chips")) {
+            if (entry.first == "chip" && entry.second.get<std::string>("<xmlattr>.name", "") == chipName) {
+                chip.ReadXml(entry, this);
+                selected = true;
+                break;
+            }
+        }
+        if (!selected) {
+            chip.SetDefaultPeripherals();
+        }
+
+        for (const QUARN::QuarnEntry& child : root.get_child("Configurations")) {
+            std::unique_ptr<QUARN::CZELKQuarnElement> element;
+            if (child.first != "Category") {
+                element.reset(QUARN::CreateQuarnElement(child.first.c_str()));
+            } else {
+                // Required: a Category without name ends the reading here.
+                const auto name = child.second.get<std::string>("<xmlattr>.name");
+                if (name == "MPCore") {
+                    element = std::make_unique<QUARN::CZELKQuarnMPCore>();
+                } else if (name == "INTC") {
+                    element = std::make_unique<QUARN::CZELKQuarnFerINTC>();
+                } else if (name == "PrivateTimer") {
+                    element = std::make_unique<QUARN::CZELKQuarnFerPTimer>();
+                } else if (makeSpecial != nullptr) {
+                    element.reset(makeSpecial(name));
+                }
+                if (!element) {
+                    element.reset(QUARN::CreateQuarnElement("Category"));
+                }
+            }
+            if (!element) {
+                continue;
+            }
+            element->ReadXml(child, this);
+            AdoptChild(std::move(element));
+        }
+    } catch (CException* exception) {
+        exception->Delete();
+    } catch (...) {
+        // A structural fault of the markup: what was read so far stays.
+    }
+}
+
+QUARN::CZELKQuarnFerINTC* CA9Settings::GetIntc() const {
+    return dynamic_cast<QUARN::CZELKQuarnFerINTC*>(FindChild("INTC"));
+}
+
+QUARN::CZELKQuarnFerPTimer* CA9Settings::GetPTimer() const {
+    return dynamic_cast<QUARN::CZELKQuarnFerPTimer*>(FindChild("PrivateTimer"));
+}
+
+CIntc CA9Settings::BuildIntc() const {
+    CIntc intc;
+    intc.Reset();
+    if (QUARN::CZELKQuarnFerINTC* category = GetIntc()) {
+        const QUARN::CZELKQuarnUIContainer& controls = category->GetControlMap();
+        TakeCheckBoxValue(controls, "IDC_CHK_INTC_USE", intc.use);
+        TakeSpinBoxValue(controls, "IDC_ED_BITS", intc.priorityBits);
+    }
+    return intc;
+}
+
+CPTimer CA9Settings::BuildPTimer() const {
+    CPTimer timer;
+    timer.Reset();
+    if (QUARN::CZELKQuarnFerPTimer* category = GetPTimer()) {
+        const QUARN::CZELKQuarnUIContainer& controls = category->GetControlMap();
+        TakeCheckBoxValue(controls, "IDC_CHK_PTIMER_USE", timer.use);
+        TakeSpinBoxValue(controls, "IDC_ED_PTIMER_IMASK", timer.interruptLevel);
+        TakeSpinBoxValue(controls, "IDC_ED_PTIMER_CLK", timer.clock);
+    }
+    return timer;
+}
