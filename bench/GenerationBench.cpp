@@ -3,9 +3,9 @@
 #include "BenchReport.h"
 #include "BenchSession.h"
 
-#include "Plugins/CPU/Ks7FerCpuCycloneV/project/CycloneVConfigs.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/document/CycloneVDocument.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/document/CycloneVGeneration.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/project/CycloneVConfigs.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/settings/CycloneVSettings.h"
 #include "framework/host/ModulePaths.h"
 #include "framework/host/PluginModule.h"

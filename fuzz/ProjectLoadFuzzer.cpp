@@ -2,8 +2,8 @@
 // project is opened, then saves the configuration into a fresh host file. Neither may crash, leak, hit
 // undefined behaviour or throw, whatever the bytes, and the save must succeed.
 #include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuBase.h"
-#include "Plugins/CPU/Ks7FerCpuCycloneV/project/Ks7FerCpuConfigsBase.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/document/Ks7FerCpuDocBase.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/project/Ks7FerCpuConfigsBase.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <cstddef>

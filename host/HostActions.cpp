@@ -2,13 +2,13 @@
 
 #include "host/HostForms.h"
 #include "host/HostNumbers.h"
-#include "testkit/Person.h"
 #include "platform/win32/CodePage.h"
 #include "platform/win32/Controls.h"
 #include "platform/win32/Focus.h"
 #include "platform/win32/Image.h"
 #include "platform/win32/MessageBox.h"
 #include "platform/win32/Path.h"
+#include "testkit/Person.h"
 
 #include <array>
 #include <cstring>

@@ -7,10 +7,10 @@
 // answer the entries that follow as it always does.
 #include "Plugins/CPU/Ks7FerCpuCycloneV/ResourceIds.h"
 #include "library/LibraryHost.h"
-#include "testkit/Person.h"
 #include "platform/win32/Button.h"
 #include "support/ReentrantHost.h"
 #include "support/TempFolder.h"
+#include "testkit/Person.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>

@@ -5,10 +5,10 @@
 // kernel named a scan of the exceptions: this project held the host for half a minute, one of 200 000
 // exceptions for many minutes (bench/ManyExceptionsBench.cpp times those).
 #include "library/LibraryHost.h"
-#include "testkit/Person.h"
 #include "platform/win32/Controls.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TempFolder.h"
+#include "testkit/Person.h"
 
 #include <algorithm>
 #include <array>

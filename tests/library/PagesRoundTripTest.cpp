@@ -1,9 +1,9 @@
 // The sample project opened through the library's exports in the host stand-in: showing every form and
 // saving each, without an edit, changes no value of the CPU section.
 #include "library/LibraryHost.h"
-#include "testkit/Person.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TempFolder.h"
+#include "testkit/Person.h"
 
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>

@@ -5,9 +5,9 @@
 // where the file was, and a text that the plug-in's own reader would refuse.
 #include "framework/util/XmlFileCheck.h"
 #include "library/LibraryHost.h"
-#include "testkit/Person.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TempFolder.h"
+#include "testkit/Person.h"
 
 #include <algorithm>
 #include <csignal>

@@ -1,10 +1,10 @@
 #include "support/WindowSupport.h"
 
-#include "testkit/Dump.h"
-#include "testkit/Person.h"
 #include "platform/win32/CodePage.h"
 #include "platform/win32/Controls.h"
 #include "platform/win32/Focus.h"
+#include "testkit/Dump.h"
+#include "testkit/Person.h"
 
 #include <gtest/gtest.h>
 

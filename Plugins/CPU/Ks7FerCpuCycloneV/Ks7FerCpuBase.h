@@ -3,8 +3,8 @@
 // the host's chip identity and the chip table.
 #pragma once
 
-#include "Plugins/CPU/Ks7FerCpuCycloneV/settings/ChipDescription.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/ResourceIds.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/settings/ChipDescription.h"
 #include "framework/gui/ZELKpFormManager.h"
 #include "framework/host/ZELKpApp.h"
 #include "framework/host/ZELKpPluginBase.h"

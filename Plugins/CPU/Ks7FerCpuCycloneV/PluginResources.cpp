@@ -1,7 +1,7 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/PluginResources.h"
 
-#include "Plugins/CPU/Ks7FerCpuCycloneV/pages/PageTemplates.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/ResourceIds.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/pages/PageTemplates.h"
 #include "platform/win32/Image.h"
 
 #include <iterator>

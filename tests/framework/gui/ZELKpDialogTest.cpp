@@ -1,9 +1,9 @@
 #include "framework/gui/GuiTestResources.h"
 
 #include "framework/gui/ZELKpDialog.h"
+#include "platform/win32/Focus.h"
 #include "testkit/Dump.h"
 #include "testkit/Person.h"
-#include "platform/win32/Focus.h"
 
 #include <gtest/gtest.h>
 

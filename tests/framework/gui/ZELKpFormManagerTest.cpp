@@ -7,9 +7,9 @@
 #include "platform/mfc/Controls.h"
 #include "platform/mfc/DataExchange.h"
 #include "platform/mfc/Exception.h"
+#include "platform/win32/CodePage.h"
 #include "testkit/Dump.h"
 #include "testkit/Person.h"
-#include "platform/win32/CodePage.h"
 
 #include <gtest/gtest.h>
 

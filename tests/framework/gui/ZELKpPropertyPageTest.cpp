@@ -7,9 +7,9 @@
 #include "framework/gui/ZELKpPropertySheet.h"
 #include "host/HostFrame.h"
 #include "platform/mfc/Controls.h"
+#include "platform/win32/Focus.h"
 #include "testkit/Dump.h"
 #include "testkit/Person.h"
-#include "platform/win32/Focus.h"
 
 #include <gtest/gtest.h>
 

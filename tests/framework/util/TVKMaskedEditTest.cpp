@@ -1,12 +1,12 @@
 #include "framework/util/TVKMaskedEdit.h"
 
 #include "platform/mfc/Exception.h"
-#include "testkit/Person.h"
 #include "platform/win32/Beep.h"
 #include "platform/win32/Edit.h"
 #include "platform/win32/Keyboard.h"
 #include "platform/win32/MessageQueue.h"
 #include "platform/win32/ToolTip.h"
+#include "testkit/Person.h"
 
 #include <gtest/gtest.h>
 

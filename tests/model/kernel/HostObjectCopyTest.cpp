@@ -1,5 +1,6 @@
 // The host copies an object record while the message is processed: the record is the sender's, on its
 // stack, and gone when the message returns.
+#include "host/HostFrame.h"
 #include "model/kernel/Ferro/ZELKDev.h"
 #include "model/kernel/Ferro/ZELKEventFlag.h"
 #include "model/kernel/Ferro/ZELKExc.h"
@@ -7,7 +8,6 @@
 #include "model/kernel/Ferro/ZELKMailbox.h"
 #include "model/kernel/Ferro/ZELKSemaphore.h"
 #include "model/kernel/Ferro/ZELKTask.h"
-#include "host/HostFrame.h"
 #include "platform/win32/CodePage.h"
 
 #include <gtest/gtest.h>

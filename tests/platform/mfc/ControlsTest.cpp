@@ -2,8 +2,8 @@
 
 #include "platform/mfc/ListCtrl.h"
 #include "platform/mfc/ToolTip.h"
-#include "testkit/Person.h"
 #include "platform/win32/ToolTip.h"
+#include "testkit/Person.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include "platform/mfc/Dialog.h"
 #include "platform/mfc/Exception.h"
 #include "platform/mfc/Extension.h"
-#include "testkit/Dump.h"
-#include "testkit/Person.h"
 #include "platform/win32/Focus.h"
 #include "platform/win32/MessageBox.h"
+#include "testkit/Dump.h"
+#include "testkit/Person.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "platform/mfc/PropertySheet.h"
 #include "platform/mfc/Exception.h"
 #include "platform/mfc/Extension.h"
-#include "testkit/Dump.h"
-#include "testkit/Person.h"
 #include "platform/win32/CodePage.h"
 #include "platform/win32/Focus.h"
 #include "platform/win32/Module.h"
+#include "testkit/Dump.h"
+#include "testkit/Person.h"
 
 #include <gtest/gtest.h>
 

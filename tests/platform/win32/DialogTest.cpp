@@ -1,7 +1,5 @@
 #include "support/WindowSupport.h"
 
-#include "testkit/Dump.h"
-#include "testkit/Person.h"
 #include "platform/win32/Beep.h"
 #include "platform/win32/CodePage.h"
 #include "platform/win32/Controls.h"
@@ -9,6 +7,8 @@
 #include "platform/win32/Focus.h"
 #include "platform/win32/MessageBox.h"
 #include "platform/win32/MessageQueue.h"
+#include "testkit/Dump.h"
+#include "testkit/Person.h"
 
 #include <gtest/gtest.h>
 

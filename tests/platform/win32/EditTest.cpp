@@ -1,9 +1,9 @@
 #include "support/WindowSupport.h"
 
-#include "testkit/Person.h"
 #include "platform/win32/Clipboard.h"
 #include "platform/win32/Controls.h"
 #include "platform/win32/Focus.h"
+#include "testkit/Person.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "support/WindowSupport.h"
 
-#include "testkit/Person.h"
 #include "platform/win32/Beep.h"
 #include "platform/win32/Controls.h"
 #include "platform/win32/Focus.h"
 #include "platform/win32/Imm.h"
 #include "platform/win32/MessageQueue.h"
+#include "testkit/Person.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "support/WindowSupport.h"
 
-#include "testkit/Person.h"
 #include "platform/win32/Controls.h"
+#include "testkit/Person.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "support/WindowSupport.h"
 
-#include "testkit/Person.h"
 #include "platform/win32/Controls.h"
 #include "platform/win32/Focus.h"
+#include "testkit/Person.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The Cortex-A9 layer's parameter answers: the cores of the MPCore category and the plug-in's chip, the
 // interrupt controller's priority values, the private timer, and the peripheral question.
-#include "Plugins/CPU/Ks7FerCpuCycloneV/project/A9Configs.h"
-#include "Plugins/CPU/Ks7FerCpuCycloneV/document/A9Document.h"
-#include "Plugins/CPU/Ks7FerCpuCycloneV/settings/A9Settings.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuBase.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/document/A9Document.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/document/ParameterAnswers.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/project/A9Configs.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/settings/A9Settings.h"
 #include "framework/host/PluginModule.h"
 #include "framework/util/MultibyteCompare.h"
 

@@ -1,8 +1,8 @@
 // The Cortex-A/R layer's parameter answers: the interrupt-number and interrupt-mask ranges and the
 // low-power mode of each core record.
-#include "Plugins/CPU/Ks7FerCpuCycloneV/project/CortexARConfigs.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/document/CortexARDocument.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/document/ParameterAnswers.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/project/CortexARConfigs.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/document/CycloneVDocument.h"
 
-#include "Plugins/CPU/Ks7FerCpuCycloneV/project/CycloneVConfigs.h"
-#include "Plugins/CPU/Ks7FerCpuCycloneV/document/CycloneVGeneration.h"
-#include "Plugins/CPU/Ks7FerCpuCycloneV/settings/CycloneVSettings.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuBase.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/document/CycloneVGeneration.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/project/CycloneVConfigs.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/settings/CycloneVSettings.h"
 
 CZELKConfigs* CCycloneVDocument::CreateData() {
     auto* settings = new CCycloneVSettings;

@@ -1,10 +1,10 @@
 // The Cyclone V document's parameter answers: the entry that asks the layers in turn and passes on what
 // none of them knows, the processor's identifier, the UART channels, and the Ethernet controllers with the
 // network plug-in's questions that stand behind some of their keys.
-#include "Plugins/CPU/Ks7FerCpuCycloneV/project/CycloneVConfigs.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/document/CycloneVDocument.h"
-#include "Plugins/CPU/Ks7FerCpuCycloneV/settings/CycloneVSettings.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/document/ParameterAnswers.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/project/CycloneVConfigs.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/settings/CycloneVSettings.h"
 
 #include <array>
 

@@ -7,9 +7,9 @@
 // shows), which frees the markup and the records. So every announcement copies all it will send before
 // its first message, and sends only those copies.
 #include "Plugins/CPU/Ks7FerCpuCycloneV/document/A9Document.h"
-#include "Plugins/CPU/Ks7FerCpuCycloneV/project/CortexARConfigs.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/document/CortexARDocument.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/document/CycloneVDocument.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/project/CortexARConfigs.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/settings/CycloneVSettings.h"
 #include "framework/host/ZELKpApp.h"
 

@@ -1,10 +1,10 @@
 // The check the host asks for before it generates sources: the interrupt levels of the private timer and of
 // every UART channel in use must be levels the interrupt controller can represent, and each channel in use
 // needs a device ID and buffer levels in their order. Each problem is one error line in the host's output.
-#include "Plugins/CPU/Ks7FerCpuCycloneV/project/CycloneVConfigs.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/ResourceIds.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/document/CycloneVDocument.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/pages/InterruptLevelRule.h"
-#include "Plugins/CPU/Ks7FerCpuCycloneV/ResourceIds.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/project/CycloneVConfigs.h"
 #include "framework/host/ZELKpModuleResource.h"
 #include "platform/mfc/CString.h"
 

@@ -1,9 +1,9 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/pages/A9IntcView.h"
 
+#include "Plugins/CPU/Ks7FerCpuCycloneV/ResourceIds.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/pages/PageEditText.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/project/A9Configs.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/settings/A9Settings.h"
-#include "Plugins/CPU/Ks7FerCpuCycloneV/pages/PageEditText.h"
-#include "Plugins/CPU/Ks7FerCpuCycloneV/ResourceIds.h"
 #include "framework/host/ZELKpDocument.h"
 #include "model/quarn/ControlBinding.h"
 #include "platform/mfc/DataExchange.h"

@@ -1,10 +1,10 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/pages/A9PTimerView.h"
 
-#include "Plugins/CPU/Ks7FerCpuCycloneV/project/A9Configs.h"
-#include "Plugins/CPU/Ks7FerCpuCycloneV/document/A9Document.h"
-#include "Plugins/CPU/Ks7FerCpuCycloneV/settings/A9Settings.h"
-#include "Plugins/CPU/Ks7FerCpuCycloneV/pages/PageEditText.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/ResourceIds.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/document/A9Document.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/pages/PageEditText.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/project/A9Configs.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/settings/A9Settings.h"
 #include "model/quarn/ControlBinding.h"
 #include "platform/mfc/DataExchange.h"
 

@@ -1,7 +1,7 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/pages/CortexARExcEdit.h"
 
-#include "Plugins/CPU/Ks7FerCpuCycloneV/pages/PageEditText.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/ResourceIds.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/pages/PageEditText.h"
 #include "framework/util/NumberText.h"
 #include "platform/mfc/DataExchange.h"
 

@@ -1,10 +1,10 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/pages/CortexARException.h"
 
+#include "Plugins/CPU/Ks7FerCpuCycloneV/ResourceIds.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/document/CortexARDocument.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/pages/CortexARExcEdit.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/pages/CortexARPageData.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/pages/PageEditText.h"
-#include "Plugins/CPU/Ks7FerCpuCycloneV/ResourceIds.h"
 #include "framework/util/NumberText.h"
 #include "model/cpu/Ferro/ZELKCpuCortexA.h"
 #include "platform/mfc/DataExchange.h"

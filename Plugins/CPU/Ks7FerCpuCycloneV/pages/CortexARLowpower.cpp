@@ -1,7 +1,7 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/pages/CortexARLowpower.h"
 
-#include "Plugins/CPU/Ks7FerCpuCycloneV/pages/CortexARPageData.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/ResourceIds.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/pages/CortexARPageData.h"
 #include "model/cpu/Ferro/ZELKCpuCortexA.h"
 #include "model/quarn/ControlBinding.h"
 #include "platform/mfc/DataExchange.h"

@@ -1,7 +1,7 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/pages/CortexARPageData.h"
 
-#include "Plugins/CPU/Ks7FerCpuCycloneV/project/CortexARConfigs.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/document/CortexARDocument.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/project/CortexARConfigs.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/settings/CortexARSettings.h"
 #include "framework/host/ZELKpApp.h"
 

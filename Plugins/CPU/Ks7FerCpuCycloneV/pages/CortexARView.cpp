@@ -1,8 +1,8 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/pages/CortexARView.h"
 
+#include "Plugins/CPU/Ks7FerCpuCycloneV/ResourceIds.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/pages/CortexARException.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/pages/CortexARLowpower.h"
-#include "Plugins/CPU/Ks7FerCpuCycloneV/ResourceIds.h"
 
 IMPLEMENT_DYNCREATE(CCortexARView, GUI::CZELKpFormView)
 

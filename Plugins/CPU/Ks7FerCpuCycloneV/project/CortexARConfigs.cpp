@@ -1,7 +1,7 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/project/CortexARConfigs.h"
 
-#include "Plugins/CPU/Ks7FerCpuCycloneV/settings/CortexARSettings.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuBase.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/settings/CortexARSettings.h"
 #include "framework/util/TVKXmlReader.h"
 #include "framework/util/XmlFileWriter.h"
 #include "platform/mfc/Exception.h"

@@ -2,8 +2,8 @@
 // private timer among the categories, and the default records of the two devices.
 #pragma once
 
-#include "Plugins/CPU/Ks7FerCpuCycloneV/settings/CortexARSettings.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/project/PeripheralRecords.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/settings/CortexARSettings.h"
 #include "model/quarn/ZELKQuarnFerINTC.h"
 #include "model/quarn/ZELKQuarnFerPTimer.h"
 

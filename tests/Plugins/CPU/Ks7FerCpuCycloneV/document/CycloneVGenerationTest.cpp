@@ -2,10 +2,10 @@
 // or a file of its own name, so that the result lines show which lists ran and where their files went.
 #include "Plugins/CPU/Ks7FerCpuCycloneV/document/CycloneVGeneration.h"
 
+#include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuBase.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/document/GenerationFixture.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/project/CycloneVConfigs.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/settings/CycloneVSettings.h"
-#include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuBase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/pages/SamplePageFixture.h"
 
-#include "Plugins/CPU/Ks7FerCpuCycloneV/pages/A9IntcView.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/ResourceIds.h"
-#include "testkit/Person.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/pages/A9IntcView.h"
 #include "platform/win32/Controls.h"
+#include "testkit/Person.h"
 
 #include <gtest/gtest.h>
 

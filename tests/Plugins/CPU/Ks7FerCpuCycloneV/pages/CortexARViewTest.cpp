@@ -1,14 +1,14 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/pages/SamplePageFixture.h"
 
-#include "Plugins/CPU/Ks7FerCpuCycloneV/pages/CortexARView.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/ResourceIds.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/pages/CortexARView.h"
 #include "platform/mfc/PropertySheet.h"
-#include "testkit/Person.h"
 #include "platform/win32/Beep.h"
 #include "platform/win32/CodePage.h"
 #include "platform/win32/Controls.h"
 #include "platform/win32/Focus.h"
 #include "platform/win32/MessageBox.h"
+#include "testkit/Person.h"
 
 #include <gtest/gtest.h>
 

@@ -3,17 +3,17 @@
 // driver acts on the shown page.
 #pragma once
 
+#include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuBase.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/project/CycloneVConfigs.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/settings/CycloneVSettings.h"
-#include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuBase.h"
 #include "framework/gui/ZELKpFormView.h"
 #include "framework/host/PluginModuleFixture.h"
 #include "framework/host/ZELKpDocument.h"
 #include "framework/host/ZELKpStaticModuleResource.h"
 #include "host/HostFrame.h"
-#include "testkit/Person.h"
 #include "platform/win32/Path.h"
 #include "platform/win32/Window.h"
+#include "testkit/Person.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,17 @@
 // The pages the plug-in adds after each project entry, in the order of the host's form indices.
+#include "Plugins/CPU/Ks7FerCpuCycloneV/ResourceIds.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/pages/A9IntcView.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/pages/A9PTimerView.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/pages/CortexARView.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/pages/EtherView.h"
-#include "Plugins/CPU/Ks7FerCpuCycloneV/ResourceIds.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/pages/UartView.h"
 #include "framework/host/PluginModule.h"
 #include "platform/mfc/Extension.h"
-#include "testkit/Person.h"
 #include "platform/win32/CodePage.h"
 #include "platform/win32/Dialog.h"
 #include "platform/win32/Module.h"
 #include "support/MessageBoxRecorder.h"
+#include "testkit/Person.h"
 
 #include "Plugins/CPU/Ks7FerCpuCycloneV/pages/SamplePageFixture.h"
 

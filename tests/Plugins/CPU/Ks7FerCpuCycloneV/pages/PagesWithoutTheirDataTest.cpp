@@ -2,13 +2,13 @@
 // changes nothing they cannot reach.
 #include "Plugins/CPU/Ks7FerCpuCycloneV/pages/SamplePageFixture.h"
 
+#include "Plugins/CPU/Ks7FerCpuCycloneV/ResourceIds.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/pages/A9IntcView.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/pages/A9PTimerView.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/pages/CortexARView.h"
-#include "Plugins/CPU/Ks7FerCpuCycloneV/ResourceIds.h"
 #include "platform/mfc/PropertySheet.h"
-#include "testkit/Person.h"
 #include "platform/win32/Controls.h"
+#include "testkit/Person.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // it starts the plug-in.
 #pragma once
 
-#include "Plugins/CPU/Ks7FerCpuCycloneV/project/CycloneVConfigs.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuBase.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/project/CycloneVConfigs.h"
 #include "framework/gui/ZELKpFormView.h"
 #include "framework/host/PluginModuleFixture.h"
 #include "framework/host/ZELKpDocument.h"

@@ -1,7 +1,7 @@
 // The sample Ethernet side file, read as the plug-in reads it for a chip with Ethernet controllers.
-#include "Plugins/CPU/Ks7FerCpuCycloneV/settings/EtherSettings.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/pages/ItemDataToInt.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/project/PeripheralRecords.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/settings/EtherSettings.h"
 #include "framework/util/TVKXmlReader.h"
 #include "model/quarn/ZELKQuarnCheckBox.h"
 #include "model/quarn/ZELKQuarnComboBox.h"
