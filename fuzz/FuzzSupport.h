@@ -70,9 +70,24 @@ inline const std::string& SmallMarkupFile() {
     return path;
 }
 
-// The readers show their errors in message boxes; here nobody is there to read them.
+// The message boxes shown since the start, and the text of the last one.
+struct ShownBoxes {
+    long count = 0;
+    std::string last;
+};
+
+inline ShownBoxes& Boxes() {
+    static ShownBoxes boxes;
+    return boxes;
+}
+
+// The readers show their errors in message boxes; here nobody is there to read them, but they are counted.
 inline void SilenceMessageBoxes() {
-    platform::SetMessageBoxHandler([](HWND, const char*, const char*, UINT) { return IDOK; });
+    platform::SetMessageBoxHandler([](HWND, const char* text, const char*, UINT) {
+        ++Boxes().count;
+        Boxes().last = text != nullptr ? text : "";
+        return IDOK;
+    });
 }
 
 // Starts the plug-in as the host starts it on the sample installation, for the sample chip; aborts when it
