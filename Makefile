@@ -47,7 +47,7 @@ FUZZ_JOBS ?= $(shell nproc)
 # name:target pairs; the name gives the seeds, the dictionary and the corpus folder.
 FUZZERS = description:description_file_fuzzer chip:chip_file_fuzzer quarn:quarn_load_fuzzer \
 	ether:ether_markup_fuzzer project:project_load_fuzzer roundtrip:project_roundtrip_fuzzer \
-	host:host_question_fuzzer
+	host:host_question_fuzzer pages:page_driver_fuzzer
 FUZZ_SAMPLES_description = samples/root/plugins/*.xml
 FUZZ_SAMPLES_chip = samples/cfg/Ferro/CycloneV/CycloneVChips.xml
 FUZZ_SAMPLES_project = samples/projects/*.7cf
@@ -104,7 +104,7 @@ bench: build
 check-layers:
 	tools/check-layers
 
-# The fuzz run comes after both test runs: FUZZ_SECONDS (45) for each of the seven targets.
+# The fuzz run comes after both test runs: FUZZ_SECONDS (45) for each of the eight targets.
 check: check-layers test test-sanitized
 	$(MAKE) fuzz
 

@@ -90,12 +90,13 @@ inline void SilenceMessageBoxes() {
     });
 }
 
-// Starts the plug-in as the host starts it on the sample installation, for the sample chip; aborts when it
-// cannot, since no input could then reach the code under test. Finished when the process ends.
-inline void StartSamplePlugin() {
+// Starts the plug-in as the host starts it on the sample installation, for the sample chip, with the host's
+// frame when there is one; aborts when it cannot, since no input could then reach the code under test.
+// Finished when the process ends.
+inline void StartSamplePlugin(CFrameWnd* hostWindow = nullptr) {
     static const std::string root = platform::ToWindowsPath(KS7_SOURCE_DIR "/samples/root");
     static const std::string config = platform::ToWindowsPath(KS7_SOURCE_DIR "/samples/cfg");
-    ZELKP_START_INFO start{nullptr, ZELKP_LANG_BUILTIN, root.c_str(), config.c_str()};
+    ZELKP_START_INFO start{hostWindow, ZELKP_LANG_BUILTIN, root.c_str(), config.c_str()};
     ZELKP_CHIP_ID chip{"Altera", "5CSEBA6", "CV-SoC-DevKit"};
     if (ZELKpStartPlugin(&start, &chip, "$(KS7_ROOT)\\plugins\\Ks7FerCpuCycloneV.xml") != 0) {
         std::abort();
