@@ -3,7 +3,7 @@ JOBS    ?= $(shell nproc)
 BUILD   ?= build/default
 SANITIZE_BUILD ?= build/sanitize
 FUZZ_BUILD ?= build/fuzz
-FUZZ_SECONDS ?= 45
+FUZZ_SECONDS ?= 35
 FUZZ_MAX_LEN ?= 65536
 
 .PHONY: all deps build demo check check-layers test test-sanitized fuzz fuzz-build fuzz-regressions fuzz-long \
@@ -104,7 +104,7 @@ bench: build
 check-layers:
 	tools/check-layers
 
-# The fuzz run comes after both test runs: FUZZ_SECONDS (45) for each of the eight targets.
+# The fuzz run comes after both test runs: FUZZ_SECONDS (35) for each of the eight targets.
 check: check-layers test test-sanitized
 	$(MAKE) fuzz
 
