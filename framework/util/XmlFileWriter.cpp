@@ -1,14 +1,12 @@
 #include "framework/util/XmlFileWriter.h"
 
+#include "framework/util/XmlFileText.h"
 #include "platform/win32/Path.h"
-
-#include <boost/property_tree/xml_parser.hpp>
 
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <sstream>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,16 +39,7 @@ mode_t NewFileMode() {
 } // namespace
 
 bool WriteXmlFile(const char* path, const boost::property_tree::ptree& tree, std::string& message) {
-    namespace xml = boost::property_tree::xml_parser;
-    std::string text;
-    try {
-        std::ostringstream stream;
-        xml::write_xml(stream, tree, xml::xml_writer_make_settings<std::string>(' ', 2, "utf-8"));
-        text = stream.str();
-    } catch (const xml::xml_parser_error&) {
-        message = "write error";
-        return false;
-    }
+    const std::string text = XmlFileText(tree);
 
     fs::path target = platform::ToNativePath(path != nullptr ? path : "");
     std::error_code error;

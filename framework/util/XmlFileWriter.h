@@ -6,9 +6,8 @@
 
 #include <string>
 
-// The property tree's XML writer with an XML declaration naming "utf-8" and two blanks of indentation per
-// level, into the file at the Windows-form path (through a symbolic link, the file it names). False when
-// the file cannot be written, with message "cannot open file" when it, or a file beside it, cannot be
-// opened for writing, and "write error" when writing fails on the way (a full disk, a size limit); the
-// file then stays exactly as it was.
+// The tree's text (XmlFileText) into the file at the Windows-form path (through a symbolic link, the file it
+// names). False when the file cannot be written, with message "cannot open file" when it, or a file beside
+// it, cannot be opened for writing, and "write error" when writing fails on the way (a full disk, a size
+// limit); the file then stays exactly as it was.
 bool WriteXmlFile(const char* path, const boost::property_tree::ptree& tree, std::string& message);
