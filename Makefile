@@ -3,7 +3,7 @@ JOBS    ?= $(shell nproc)
 BUILD   ?= build/default
 SANITIZE_BUILD ?= build/sanitize
 FUZZ_BUILD ?= build/fuzz
-FUZZ_SECONDS ?= 45
+FUZZ_SECONDS ?= 35
 FUZZ_MAX_LEN ?= 65536
 
 .PHONY: all deps build demo check check-layers test test-sanitized fuzz fuzz-build fuzz-regressions fuzz-long \
@@ -46,10 +46,13 @@ FUZZ_LONG_SECONDS ?= 3600
 FUZZ_JOBS ?= $(shell nproc)
 # name:target pairs; the name gives the seeds, the dictionary and the corpus folder.
 FUZZERS = description:description_file_fuzzer chip:chip_file_fuzzer quarn:quarn_load_fuzzer \
-	ether:ether_markup_fuzzer project:project_load_fuzzer host:host_question_fuzzer
+	ether:ether_markup_fuzzer project:project_load_fuzzer roundtrip:project_roundtrip_fuzzer \
+	host:host_question_fuzzer pages:page_driver_fuzzer
 FUZZ_SAMPLES_description = samples/root/plugins/*.xml
 FUZZ_SAMPLES_chip = samples/cfg/Ferro/CycloneV/CycloneVChips.xml
 FUZZ_SAMPLES_project = samples/projects/*.7cf
+# The round trip starts from the project target's seeds too.
+FUZZ_SAMPLES_roundtrip = samples/projects/*.7cf fuzz/seeds/project/*
 FUZZ_SAMPLES_host =
 
 fuzz-build: deps
@@ -70,7 +73,7 @@ fuzz: fuzz-regressions
 		rm -rf $$corpus; mkdir -p $$corpus; cp fuzz/seeds/$$name/* $$corpus/; \
 		case $$name in \
 		description) cp $(FUZZ_SAMPLES_description) $$corpus/;; chip) cp $(FUZZ_SAMPLES_chip) $$corpus/;; \
-		project) cp $(FUZZ_SAMPLES_project) $$corpus/;; esac; \
+		project) cp $(FUZZ_SAMPLES_project) $$corpus/;; roundtrip) cp $(FUZZ_SAMPLES_roundtrip) $$corpus/;; esac; \
 		echo "== $$target for $(FUZZ_SECONDS) s"; \
 		$(FUZZ_ENV) $(FUZZ_BUILD)/bin/$$target $(FUZZ_FLAGS) -max_total_time=$(FUZZ_SECONDS) \
 			-artifact_prefix=$(FUZZ_BUILD)/$$target- -dict=fuzz/$$name.dict $$corpus; done
@@ -80,7 +83,7 @@ fuzz-long: fuzz-regressions
 		mkdir -p $$corpus $(FUZZ_BUILD)/long/logs/$$name; cp -n fuzz/seeds/$$name/* $$corpus/; \
 		case $$name in \
 		description) cp -n $(FUZZ_SAMPLES_description) $$corpus/;; chip) cp -n $(FUZZ_SAMPLES_chip) $$corpus/;; \
-		project) cp -n $(FUZZ_SAMPLES_project) $$corpus/;; esac; \
+		project) cp -n $(FUZZ_SAMPLES_project) $$corpus/;; roundtrip) cp -n $(FUZZ_SAMPLES_roundtrip) $$corpus/;; esac; \
 		echo "== $$target for $(FUZZ_LONG_SECONDS) s on $(FUZZ_JOBS) workers"; \
 		(cd $(FUZZ_BUILD)/long/logs/$$name && $(FUZZ_ENV) $(CURDIR)/$(FUZZ_BUILD)/bin/$$target $(FUZZ_FLAGS) \
 			-max_total_time=$(FUZZ_LONG_SECONDS) -jobs=$(FUZZ_JOBS) -workers=$(FUZZ_JOBS) \
@@ -102,7 +105,7 @@ bench: build
 check-layers:
 	tools/check-layers
 
-# The fuzz run comes after both test runs: FUZZ_SECONDS (45) for each of the six targets.
+# The fuzz run comes after both test runs: FUZZ_SECONDS (35) for each of the eight targets.
 check: check-layers test test-sanitized
 	$(MAKE) fuzz
 

@@ -70,17 +70,33 @@ inline const std::string& SmallMarkupFile() {
     return path;
 }
 
-// The readers show their errors in message boxes; here nobody is there to read them.
-inline void SilenceMessageBoxes() {
-    platform::SetMessageBoxHandler([](HWND, const char*, const char*, UINT) { return IDOK; });
+// The message boxes shown since the start, and the text of the last one.
+struct ShownBoxes {
+    long count = 0;
+    std::string last;
+};
+
+inline ShownBoxes& Boxes() {
+    static ShownBoxes boxes;
+    return boxes;
 }
 
-// Starts the plug-in as the host starts it on the sample installation, for the sample chip; aborts when it
-// cannot, since no input could then reach the code under test. Finished when the process ends.
-inline void StartSamplePlugin() {
+// The readers show their errors in message boxes; here nobody is there to read them, but they are counted.
+inline void SilenceMessageBoxes() {
+    platform::SetMessageBoxHandler([](HWND, const char* text, const char*, UINT) {
+        ++Boxes().count;
+        Boxes().last = text != nullptr ? text : "";
+        return IDOK;
+    });
+}
+
+// Starts the plug-in as the host starts it on the sample installation, for the sample chip, with the host's
+// frame when there is one; aborts when it cannot, since no input could then reach the code under test.
+// Finished when the process ends.
+inline void StartSamplePlugin(CFrameWnd* hostWindow = nullptr) {
     static const std::string root = platform::ToWindowsPath(KS7_SOURCE_DIR "/samples/root");
     static const std::string config = platform::ToWindowsPath(KS7_SOURCE_DIR "/samples/cfg");
-    ZELKP_START_INFO start{nullptr, ZELKP_LANG_BUILTIN, root.c_str(), config.c_str()};
+    ZELKP_START_INFO start{hostWindow, ZELKP_LANG_BUILTIN, root.c_str(), config.c_str()};
     ZELKP_CHIP_ID chip{"Altera", "5CSEBA6", "CV-SoC-DevKit"};
     if (ZELKpStartPlugin(&start, &chip, "$(KS7_ROOT)\\plugins\\Ks7FerCpuCycloneV.xml") != 0) {
         std::abort();

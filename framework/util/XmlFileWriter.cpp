@@ -1,20 +1,17 @@
 #include "framework/util/XmlFileWriter.h"
 
 #include "framework/util/XmlFileCheck.h"
+#include "framework/util/XmlFileText.h"
 #include "platform/win32/Path.h"
-
-#include <boost/property_tree/xml_parser.hpp>
 
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <ostream>
-#include <streambuf>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
+#include <utility>
 
 namespace {
 
@@ -34,60 +31,17 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Takes the writer's text for a file the plug-in's own readers must read again: it keeps the text in memory
-// up to the readers' size limit and refuses a byte XML does not allow, and once it has refused it takes
-// nothing more, so that a tree far beyond the limit is never written out whole.
-class ReadableXmlText : public std::streambuf {
-public:
-    explicit ReadableXmlText(std::string& text) : text(text), buffer(64u * 1024u) { Reset(); }
-
-    // Takes what is still in the buffer; false once the text is refused.
-    bool Finish() { return Take(); }
-
-    // Why the text was refused; empty while it is not.
-    const std::string& Refusal() const { return refusal; }
-
-protected:
-    int_type overflow(int_type c) override {
-        if (!Take()) {
-            return traits_type::eof();
-        }
-        if (!traits_type::eq_int_type(c, traits_type::eof())) {
-            *pptr() = traits_type::to_char_type(c);
-            pbump(1);
-        }
-        return traits_type::not_eof(c);
+// Why the plug-in's own readers would refuse the text; empty when they take it.
+std::string RefusalOf(std::string_view text) {
+    if (const std::size_t at = FindDisallowedXmlByte(text); at != std::string_view::npos) {
+        return "the text to save holds " + DisallowedXmlByteName(text[at]) + ", which XML does not allow";
     }
-
-    int sync() override { return Take() ? 0 : -1; }
-
-private:
-    void Reset() { setp(buffer.data(), buffer.data() + buffer.size()); }
-
-    bool Take() {
-        const std::string_view chunk(pbase(), static_cast<std::size_t>(pptr() - pbase()));
-        Reset();
-        if (!refusal.empty()) {
-            return false;
-        }
-        if (const std::size_t at = FindDisallowedXmlByte(chunk); at != std::string_view::npos) {
-            refusal =
-                "the text to save holds " + DisallowedXmlByteName(chunk[at]) + ", which XML does not allow";
-            return false;
-        }
-        if (chunk.size() > kXmlMaxFileSize - text.size()) {
-            refusal = "the file would be larger than " + std::to_string(kXmlMaxFileSize / (1024u * 1024u)) +
-                      " MiB, which the plug-in does not read";
-            return false;
-        }
-        text.append(chunk);
-        return true;
+    if (text.size() > kXmlMaxFileSize) {
+        return "the file would be larger than " + std::to_string(kXmlMaxFileSize / (1024u * 1024u)) +
+               " MiB, which the plug-in does not read";
     }
-
-    std::string& text;
-    std::vector<char> buffer;
-    std::string refusal;
-};
+    return std::string();
+}
 
 // The permissions of a new file, as the process would create it.
 mode_t NewFileMode() {
@@ -99,23 +53,10 @@ mode_t NewFileMode() {
 } // namespace
 
 bool WriteXmlFile(const char* path, const boost::property_tree::ptree& tree, std::string& message) {
-    namespace xml = boost::property_tree::xml_parser;
     // The whole text is made and checked before the file is touched.
-    std::string text;
-    ReadableXmlText checked(text);
-    bool made = true;
-    try {
-        std::ostream stream(&checked);
-        // The writer stops at the refusal instead of walking the rest of the tree for nothing.
-        stream.exceptions(std::ios::badbit);
-        xml::write_xml(stream, tree, xml::xml_writer_make_settings<std::string>(' ', 2, "utf-8"));
-    } catch (const xml::xml_parser_error&) {
-        made = false;
-    } catch (const std::ios::failure&) {
-        made = false;
-    }
-    if (!checked.Finish() || !made) {
-        message = checked.Refusal().empty() ? "write error" : checked.Refusal();
+    const std::string text = XmlFileText(tree);
+    if (std::string refusal = RefusalOf(text); !refusal.empty()) {
+        message = std::move(refusal);
         return false;
     }
 

@@ -89,9 +89,12 @@ TEST(XmlFileWriter, WritesOnlyWhatTheReadersTakeBack) {
     // The writer's text around a root's own text: the declaration, "<Root>", "</Root>" and a line feed.
     const std::size_t around =
         std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Root></Root>\n").size();
-    // A text of blanks only, which the writer starts with "&#32;" and copies whole (a text of other bytes
-    // it escapes byte by byte, slowly under the sanitizers), so that the file has the given size.
-    auto blanksFor = [&](std::size_t fileSize) { return std::string(fileSize - around - 4, ' '); };
+    // A text of blanks only, which the writer puts whole into one CDATA section (the reader would trim it
+    // otherwise; a text of other bytes it escapes byte by byte, slowly under the sanitizers), so that the
+    // file has the given size.
+    auto blanksFor = [&](std::size_t fileSize) {
+        return std::string(fileSize - around - std::string("<![CDATA[]]>").size(), ' ');
+    };
     const struct {
         const char* what;
         std::function<void(ptree&)> fill; // the root element

@@ -247,6 +247,26 @@ TEST_F(ProjectFileTest, SavingTwiceAppendsASecondSection) {
     EXPECT_EQ(configs.uarts.at(0).interruptLevel, 12);
 }
 
+// A device id with white space at its ends or inside (from character references in a project file, or
+// pasted on a page) is the same after a save and the next open, and so is the save after that.
+TEST_F(ProjectFileTest, TextsKeepTheirWhiteSpaceThroughASaveAndTheNextOpen) {
+    for (const char* id : {" DID", "DID ", "DID  UART", "DID\tUART", "DID\nUART", "DID\r\n", "  "}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(id)));
+        configs.uarts.at(0).id = id;
+        const std::string first = FreshHostFile("first.7cf");
+        ASSERT_TRUE(configs.SaveProject(first.c_str(), nullptr));
+        ResetConfigs();
+        ASSERT_TRUE(configs.LoadProject(first.c_str(), nullptr));
+        EXPECT_EQ(configs.uarts.at(0).id, id);
+        const std::string second = FreshHostFile("second.7cf");
+        ASSERT_TRUE(configs.SaveProject(second.c_str(), nullptr));
+        EXPECT_EQ(Bytes(folder.path / "second.7cf"), Bytes(folder.path / "first.7cf"));
+        fs::remove(folder.path / "first.7cf");
+        fs::remove(folder.path / "second.7cf");
+    }
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
 // Saving keeps the file's permissions, and through a link replaces the file it names.
 TEST_F(ProjectFileTest, ASaveKeepsPermissionsAndLinks) {
     const std::string path = FreshHostFile("project.7cf");
