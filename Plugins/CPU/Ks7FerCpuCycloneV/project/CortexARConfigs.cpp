@@ -2,9 +2,9 @@
 
 #include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuBase.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/settings/CortexARSettings.h"
+#include "framework/host/FaultReport.h"
 #include "framework/util/TVKXmlReader.h"
 #include "framework/util/XmlFileWriter.h"
-#include "platform/mfc/Exception.h"
 #include "platform/win32/MessageBox.h"
 
 #include <strings.h>
@@ -47,8 +47,9 @@ void CCortexARConfigs::RebuildCores() {
     }
 }
 
+// An exception (out of memory, a fault of a record) ends the load as failed, silently.
 bool CCortexARConfigs::LoadProject(const char* projectPath, const void*) {
-    try {
+    return GuardedWith(IgnoreFault, false, [&] {
         CTVKXmlReader reader(projectPath);
         std::string error;
         if (!reader.Read(error) || reader.tree.empty()) {
@@ -68,12 +69,7 @@ bool CCortexARConfigs::LoadProject(const char* projectPath, const void*) {
         }
         ReadPeripherals(cpu);
         return true;
-    } catch (CException* exception) {
-        exception->Delete();
-    } catch (...) {
-        // Out of memory, or a fault of a record: the load has failed.
-    }
-    return false;
+    });
 }
 
 bool CCortexARConfigs::CheckVersion(const ptree& cpu) {
@@ -114,9 +110,11 @@ bool CCortexARConfigs::SaveXml(const char* exportPath, const ZELKP_PROJECT_VERSI
     return Save(exportPath, version, "xml");
 }
 
+// An exception (out of memory while the tree is built) ends the save as failed, silently: nothing has been
+// written.
 bool CCortexARConfigs::Save(const char* path, const ZELKP_PROJECT_VERSION* version,
                             const std::string& format) {
-    try {
+    return GuardedWith(IgnoreFault, false, [&] {
         CTVKXmlReader reader(path);
         std::string error;
         if (!reader.Read(error)) {
@@ -150,12 +148,7 @@ bool CCortexARConfigs::Save(const char* path, const ZELKP_PROJECT_VERSION* versi
             return false;
         }
         return true;
-    } catch (CException* exception) {
-        exception->Delete();
-    } catch (...) {
-        // Out of memory while building the tree: nothing has been written.
-    }
-    return false;
+    });
 }
 
 bool CCortexARConfigs::WriteChip(ptree& cpu, const std::string&) {
