@@ -1,8 +1,8 @@
 // The one fault channel of the plug-in. The host is C code that cannot take a C++ exception, so every place
 // where it calls in is a boundary: the entries of the table and the exports, the plug-in object's project
-// entries. Each runs its work through a guard, which ends an exception there with the boundary's failure
-// answer and hands the fault, read once here, to the boundary's report: a console line
-// "<boundary>: <text>".
+// entries and its host command handler. Each runs its work through a guard, which ends an exception there
+// with the boundary's failure answer and hands the fault, read once here, to the boundary's report: a
+// console line "<boundary>: <text>".
 #pragma once
 
 #include <cstddef>
