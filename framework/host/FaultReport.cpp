@@ -49,3 +49,14 @@ void PrintFault(const char* boundary, const CaughtFault& fault) noexcept {
     std::printf("%s: %s\n", boundary, fault.text);
     std::fflush(stdout);
 }
+
+void FormatScriptError(const CaughtFault& fault, char (&text)[CaughtFault::kTextSize]) noexcept {
+    text[0] = '\0';
+    if (fault.kind == nullptr) {
+        Append(text, "Unknown C++ exception");
+        return;
+    }
+    for (const char* part : {fault.kind, ": '", static_cast<const char*>(fault.text), "'"}) {
+        Append(text, part);
+    }
+}

@@ -1,8 +1,9 @@
-// The one fault channel of the plug-in. The host is C code that cannot take a C++ exception, so every place
-// where it calls in is a boundary: the entries of the table and the exports, the plug-in object's project
-// entries and its host command handler. Each runs its work through a guard, which ends an exception there
-// with the boundary's failure answer and hands the fault, read once here, to the boundary's report: a
-// console line "<boundary>: <text>".
+// The one fault channel of the plug-in. Neither the host (C code) nor the Lua interpreter can take a C++
+// exception, so every place where one of them calls in is a boundary: the entries of the table and the
+// exports, the plug-in object's project entries, its host command handler and the script functions. Each
+// runs its work through a guard, which ends an exception there with the boundary's failure answer and hands
+// the fault, read once here, to the boundary's report: a console line "<boundary>: <text>" for the host's
+// boundaries, a script error for the script functions.
 #pragma once
 
 #include <cstddef>
@@ -12,8 +13,9 @@
 // What a caught exception said, read without allocating: the fault may be an exhausted heap.
 struct CaughtFault {
     static constexpr std::size_t kTextSize = 512;
-    // The kind of exception: "std::logic_error", "std::runtime_error", "std::exception" (each standard
-    // exception by the first of these it is), "CException"; null for any other exception.
+    // The kind of exception as a script error names it: "std::logic_error", "std::runtime_error",
+    // "std::exception" (each standard exception by the first of these it is), "CException"; null for any
+    // other exception.
     const char* kind = nullptr;
     // what() of a standard exception, the message of an MFC exception (empty when it has none),
     // "unknown exception" for any other.
@@ -26,6 +28,10 @@ CaughtFault ReadCaughtFault() noexcept;
 
 // The report of the host's boundaries: the line "<boundary>: <text>" on the plug-in's console.
 void PrintFault(const char* boundary, const CaughtFault& fault) noexcept;
+
+// The report of the script functions, the text the script fails with: "<kind>: '<text>'", or
+// "Unknown C++ exception" for a fault of no known kind. Cut to the size of text.
+void FormatScriptError(const CaughtFault& fault, char (&text)[CaughtFault::kTextSize]) noexcept;
 
 // The report of a boundary whose failure answer says all there is to say: none.
 inline void IgnoreFault(const CaughtFault&) noexcept {}
