@@ -4,8 +4,8 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/settings/CortexARSettings.h"
 #include "framework/host/FaultReport.h"
 #include "framework/util/TVKXmlReader.h"
+#include "framework/util/XmlErrorBox.h"
 #include "framework/util/XmlFileWriter.h"
-#include "platform/win32/MessageBox.h"
 
 #include <strings.h>
 
@@ -14,12 +14,6 @@ namespace {
 using boost::property_tree::ptree;
 
 const ptree kEmptyNode;
-
-void ShowWriteError(const char* path, const std::string& message) {
-    const std::string text = "XMLException Error at file \"" + std::string(path != nullptr ? path : "") +
-                             "\", line 0\n  Message: " + message;
-    MessageBoxA(nullptr, text.c_str(), nullptr, MB_ICONERROR);
-}
 
 } // namespace
 
@@ -144,7 +138,8 @@ bool CCortexARConfigs::Save(const char* path, const ZELKP_PROJECT_VERSION* versi
 
         std::string message;
         if (!WriteXmlFile(path, reader.tree, message)) {
-            ShowWriteError(path, message);
+            std::string text;
+            ShowXmlError(text, path != nullptr ? path : "", 0, message);
             return false;
         }
         return true;
