@@ -1,13 +1,12 @@
 #include "framework/host/PluginModule.h"
 
+#include "framework/host/FaultReport.h"
 #include "framework/host/ZELKpApp.h"
-#include "platform/mfc/Exception.h"
 #include "platform/win32/Module.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
-#include <exception>
 #include <type_traits>
 
 namespace {
@@ -32,48 +31,26 @@ struct EntryName {
     char text[N];
 };
 
-// The host is C code that cannot take an exception: one that reached an entry point ends there, with a
-// line on the console, as the plug-in's own entries report their faults. Called inside a handler.
-void ReportEscapedException(const char* entry) noexcept {
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        std::printf("%s: %s\n", entry, error.what());
-    } catch (CException* error) {
-        // MFC's exceptions are thrown on the heap; whoever catches one deletes it.
-        char text[512] = "";
-        error->GetErrorMessage(text, sizeof text);
-        error->Delete();
-        std::printf("%s: %s\n", entry, text);
-    } catch (...) {
-        std::printf("%s: unknown exception\n", entry);
-    }
-    std::fflush(stdout);
-}
-
 // An entry of type Entry that calls Operation of the plug-in object with the entry's arguments, or answers
 // Answer when there is no plug-in object, and also when the operation throws: the host takes that answer
-// as the entry's failure. An operation's result is dropped for an entry that returns nothing
-// (GetPluginInfo).
+// as the entry's failure, and the console names the entry and the fault. An operation's result is dropped
+// for an entry that returns nothing (GetPluginInfo).
 template <typename Entry, auto Operation, auto Answer, EntryName Name>
 struct Forward;
 
 template <typename R, typename... Args, auto Operation, auto Answer, EntryName Name>
 struct Forward<R (*)(Args...), Operation, Answer, Name> {
     static R Call(Args... args) noexcept {
-        try {
-            if constexpr (std::is_void_v<R>) {
+        if constexpr (std::is_void_v<R>) {
+            Guarded(Name.text, [&] {
                 if (g_plugin != nullptr) {
                     (g_plugin->*Operation)(args...);
                 }
-            } else {
+            });
+        } else {
+            return Guarded(Name.text, static_cast<R>(Answer), [&] {
                 return g_plugin != nullptr ? (g_plugin->*Operation)(args...) : static_cast<R>(Answer);
-            }
-        } catch (...) {
-            ReportEscapedException(Name.text);
-            if constexpr (!std::is_void_v<R>) {
-                return static_cast<R>(Answer);
-            }
+            });
         }
     }
 };
@@ -162,7 +139,7 @@ extern "C" int ZELKpStartPlugin(const ZELKP_START_INFO* startInfo, const ZELKP_C
         std::fflush(stdout);
         return -1;
     }
-    try {
+    return Guarded("ZELKpStartPlugin", -1, [&] {
         if (g_plugin == nullptr) {
             g_plugin = g_pluginFactory != nullptr ? g_pluginFactory() : CreatePluginObject();
             g_pluginApp = dynamic_cast<CZELKpApp*>(g_plugin);
@@ -172,10 +149,7 @@ extern "C" int ZELKpStartPlugin(const ZELKP_START_INFO* startInfo, const ZELKP_C
             return -1;
         }
         return g_startedPlugin->Start(startInfo, chipId, descriptionFile);
-    } catch (...) {
-        ReportEscapedException("ZELKpStartPlugin");
-        return -1;
-    }
+    });
 }
 
 // The object is gone for the library after a finish, also one that threw on the way.
@@ -184,11 +158,7 @@ extern "C" void ZELKpFinishPlugin() {
         return;
     }
     CZELKpPluginBase* finishing = g_startedPlugin;
-    try {
-        finishing->Finish();
-    } catch (...) {
-        ReportEscapedException("ZELKpFinishPlugin");
-    }
+    Guarded("ZELKpFinishPlugin", [finishing] { finishing->Finish(); });
     g_startedPlugin = nullptr;
     g_plugin = nullptr;
     g_pluginApp = nullptr;

@@ -1,5 +1,6 @@
 #include "framework/script/ScriptFunctions.h"
 
+#include "framework/host/FaultReport.h"
 #include "framework/host/ZELKpApi.h"
 #include "framework/host/ZELKpApp.h"
 #include "framework/host/ZELKpDocument.h"
@@ -7,9 +8,6 @@
 #include <lua.hpp>
 
 #include <cmath>
-#include <cstdio>
-#include <exception>
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -74,27 +72,16 @@ int IndexArgument(lua_State* L, int argument) {
 
 // A C++ exception must not cross the interpreter's C frames; like the binding library, the call turns it
 // into a script error. The text is kept in a plain array because lua_error does not run destructors.
-constexpr std::size_t kExceptionTextSize = 512;
+using ScriptError = char[CaughtFault::kTextSize];
 
-void CopyExceptionText(char (&text)[kExceptionTextSize], const char* kind, const char* what) {
-    std::snprintf(text, kExceptionTextSize, "%s: '%s'", kind, what != nullptr ? what : "");
-}
-
+// Runs call; false, with error holding the script error of the fault, when it threw.
 template <typename Call>
-bool CallGuarded(Call call, char (&text)[kExceptionTextSize]) noexcept {
-    try {
-        call();
-        return true;
-    } catch (const std::logic_error& e) {
-        CopyExceptionText(text, "std::logic_error", e.what());
-    } catch (const std::runtime_error& e) {
-        CopyExceptionText(text, "std::runtime_error", e.what());
-    } catch (const std::exception& e) {
-        CopyExceptionText(text, "std::exception", e.what());
-    } catch (...) {
-        std::snprintf(text, kExceptionTextSize, "%s", "Unknown C++ exception");
-    }
-    return false;
+bool CallGuarded(Call call, ScriptError& error) noexcept {
+    return GuardedWith([&error](const CaughtFault& fault) { FormatScriptError(fault, error); }, false,
+                       [&] {
+                           call();
+                           return true;
+                       });
 }
 
 int LuaGetOutputFile(lua_State* L) {
@@ -112,7 +99,7 @@ int LuaGetParamString(lua_State* L) {
     const char* name = lua_tostring(L, 1);
     int index = IndexArgument(L, 2);
     const char* answer = nullptr;
-    char failure[kExceptionTextSize];
+    ScriptError failure;
     if (!CallGuarded([&] { answer = ZELKGetParamString(name, index); }, failure)) {
         lua_pushstring(L, failure);
         return lua_error(L);
@@ -128,7 +115,7 @@ int LuaGetParamInteger(lua_State* L) {
     const char* name = lua_tostring(L, 1);
     int index = IndexArgument(L, 2);
     long answer = 0;
-    char failure[kExceptionTextSize];
+    ScriptError failure;
     if (!CallGuarded([&] { answer = ZELKGetParamInteger(name, index); }, failure)) {
         lua_pushstring(L, failure);
         return lua_error(L);

@@ -4,15 +4,14 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/document/Ks7FerCpuDocBase.h"
 #include "framework/gui/ZELKpFormView.h"
 #include "framework/gui/ZELKpHandlerScope.h"
+#include "framework/host/FaultReport.h"
 #include "framework/host/ModulePaths.h"
 #include "framework/host/ZELKpDocument.h"
 #include "platform/mfc/FrameWnd.h"
 #include "platform/win32/Window.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
-#include <exception>
 #include <string>
 
 namespace {
@@ -183,13 +182,7 @@ int CKs7FerCpuBase::OnHostCommand(UINT code, WPARAM wParam, LPARAM lParam) {
     for (const auto& command : kCommands) {
         if (command.code == code) {
             // No exception may reach the host; the console keeps what went wrong.
-            try {
-                return command.handler(*this, wParam, lParam);
-            } catch (const std::exception& error) {
-                std::printf("OnHostCommand: %s\n", error.what());
-                std::fflush(stdout);
-                return 0;
-            }
+            return Guarded("OnHostCommand", 0, [&] { return command.handler(*this, wParam, lParam); });
         }
     }
     return 0;

@@ -1,6 +1,7 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuBase.h"
 
 #include "Plugins/CPU/Ks7FerCpuCycloneV/ResourceIds.h"
+#include "framework/host/FaultReport.h"
 #include "framework/host/ModulePaths.h"
 #include "framework/host/PluginModule.h"
 #include "framework/host/ZELKpDocument.h"
@@ -9,15 +10,11 @@
 #include "framework/host/ZELKpStaticModuleResource.h"
 #include "framework/util/PathFunctions.h"
 #include "framework/util/TVKXmlReader.h"
-#include "platform/mfc/Exception.h"
 #include "platform/mfc/Extension.h"
 #include "platform/win32/Image.h"
 #include "platform/win32/MessageBox.h"
 #include "platform/win32/ResourceLoad.h"
 #include "platform/win32/SystemMetrics.h"
-
-#include <cstdio>
-#include <exception>
 
 namespace {
 
@@ -178,30 +175,8 @@ bool CKs7FerCpuBase::ReadChipIdentity(const char* projectPath, std::string* vend
 
 // The project entry points return 0 whatever the markup or the project file held: the host learns of a
 // file it cannot use from the message box its reading showed. Nothing the document throws may leave the
-// plug-in through the host's C entry points: it ends the entry with its failure answer.
-
-template <typename Operation, typename Result>
-Result CKs7FerCpuBase::Guarded(const char* entry, Result failure, Operation operation) {
-    try {
-        return operation();
-    } catch (const std::exception& error) {
-        std::printf("%s: %s\n", entry, error.what());
-        std::fflush(stdout);
-        return failure;
-    } catch (CException* error) {
-        // MFC's exceptions are thrown on the heap; whoever catches one deletes it.
-        char text[512] = "";
-        error->GetErrorMessage(text, sizeof text);
-        error->Delete();
-        std::printf("%s: %s\n", entry, text);
-        std::fflush(stdout);
-        return failure;
-    } catch (...) {
-        std::printf("%s: unknown exception\n", entry);
-        std::fflush(stdout);
-        return failure;
-    }
-}
+// plug-in through the host's C entry points: it ends the entry with the answer of an unusable file, and the
+// console names the entry and the fault.
 
 int CKs7FerCpuBase::InitProject(const char* projectPath) {
     return Guarded("InitProject", 0, [&] {

@@ -83,9 +83,6 @@ public:
     ChipDescription m_chipTable;
 
 private:
-    // Runs one entry's work; an exception ends it with the failure answer.
-    template <typename Operation, typename Result>
-    static Result Guarded(const char* entry, Result failure, Operation operation);
     // The display name from the chip identity, and the identity's pointer to it.
     void RenewDisplayName();
 };

@@ -4,13 +4,16 @@
 #include "framework/host/ZELKpApp.h"
 #include "framework/script/ZELKScriptEngine.h"
 #include "host/HostFrame.h"
+#include "platform/mfc/Exception.h"
 #include "support/StubDocument.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <map>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -43,6 +46,9 @@ public:
         if (key == "CFG_THROW") {
             throw std::runtime_error("no answer today");
         }
+        if (key == "CFG_FAULT" && fault) {
+            fault();
+        }
         if (key == "CFG_INDEX" && type == ZELKP_PARAM_INT) {
             *static_cast<int*>(out) = index;
             return 1;
@@ -72,6 +78,16 @@ public:
     std::map<std::string, std::string> texts;
     std::map<std::string, int> numbers;
     std::vector<Question> questions;
+    // What the question CFG_FAULT raises.
+    std::function<void()> fault;
+};
+
+// An MFC exception that notes its deletion.
+class NotedException : public CSimpleException {
+public:
+    explicit NotedException(bool& deleted) : CSimpleException("the document is damaged"), deleted(deleted) {}
+    ~NotedException() override { deleted = true; }
+    bool& deleted;
 };
 
 // The document installed as the one of a started plug-in object, and the engine that runs the scripts.
@@ -247,6 +263,37 @@ TEST_F(ScriptFunctionsTest, ExceptionOfTheDocumentFailsTheScript) {
     EXPECT_FALSE(Run("ZELKGetParamInteger('CFG_THROW', 0)", error));
     EXPECT_EQ(error, "std::runtime_error: 'no answer today'");
     EXPECT_TRUE(Run("out:write(ZELKGetParamInteger('CFG_NOBODY', 0))", error)) << error;
+}
+
+// Each kind of exception the document may throw while a script asks it fails the script with the text of
+// that kind; an MFC exception with its own message, deleted once it has been read.
+TEST_F(ScriptFunctionsTest, EachKindOfFaultFailsTheScriptWithItsText) {
+    bool deleted = false;
+    const struct {
+        const char* what;
+        std::function<void()> raise;
+        const char* error;
+    } cases[] = {
+        {"std::logic_error", [] { throw std::out_of_range("no such core"); },
+         "std::logic_error: 'no such core'"},
+        {"other std::exception", [] { throw std::bad_alloc(); }, "std::exception: 'std::bad_alloc'"},
+        {"MFC exception", [&deleted] { throw static_cast<CException*>(new NotedException(deleted)); },
+         "CException: 'the document is damaged'"},
+        {"anything else", [] { throw 42; }, "Unknown C++ exception"},
+    };
+    for (const auto& c : cases) {
+        for (const char* function : {"ZELKGetParamString", "ZELKGetParamInteger"}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + function);
+            deleted = false;
+            document.fault = c.raise;
+            CString error;
+            EXPECT_FALSE(Run(std::string(function) + "('CFG_FAULT', 0)", error));
+            EXPECT_EQ(error, c.error);
+            EXPECT_EQ(deleted, c.what == std::string("MFC exception")) << "the MFC exception is deleted";
+            document.fault = nullptr;
+            EXPECT_TRUE(Run("out:write(ZELKGetParamInteger('CFG_NOBODY', 0))", error)) << error;
+        }
+    }
 }
 
 TEST_F(ScriptFunctionsTest, WithoutADocumentNothingIsAnswered) {

@@ -2,10 +2,10 @@
 
 #include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuBase.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/settings/CortexARSettings.h"
+#include "framework/host/FaultReport.h"
 #include "framework/util/TVKXmlReader.h"
+#include "framework/util/XmlErrorBox.h"
 #include "framework/util/XmlFileWriter.h"
-#include "platform/mfc/Exception.h"
-#include "platform/win32/MessageBox.h"
 
 #include <strings.h>
 
@@ -14,12 +14,6 @@ namespace {
 using boost::property_tree::ptree;
 
 const ptree kEmptyNode;
-
-void ShowWriteError(const char* path, const std::string& message) {
-    const std::string text = "XMLException Error at file \"" + std::string(path != nullptr ? path : "") +
-                             "\", line 0\n  Message: " + message;
-    MessageBoxA(nullptr, text.c_str(), nullptr, MB_ICONERROR);
-}
 
 } // namespace
 
@@ -47,8 +41,9 @@ void CCortexARConfigs::RebuildCores() {
     }
 }
 
+// An exception (out of memory, a fault of a record) ends the load as failed, silently.
 bool CCortexARConfigs::LoadProject(const char* projectPath, const void*) {
-    try {
+    return GuardedWith(IgnoreFault, false, [&] {
         CTVKXmlReader reader(projectPath);
         std::string error;
         if (!reader.Read(error) || reader.tree.empty()) {
@@ -68,12 +63,7 @@ bool CCortexARConfigs::LoadProject(const char* projectPath, const void*) {
         }
         ReadPeripherals(cpu);
         return true;
-    } catch (CException* exception) {
-        exception->Delete();
-    } catch (...) {
-        // Out of memory, or a fault of a record: the load has failed.
-    }
-    return false;
+    });
 }
 
 bool CCortexARConfigs::CheckVersion(const ptree& cpu) {
@@ -114,9 +104,11 @@ bool CCortexARConfigs::SaveXml(const char* exportPath, const ZELKP_PROJECT_VERSI
     return Save(exportPath, version, "xml");
 }
 
+// An exception (out of memory while the tree is built) ends the save as failed, silently: nothing has been
+// written.
 bool CCortexARConfigs::Save(const char* path, const ZELKP_PROJECT_VERSION* version,
                             const std::string& format) {
-    try {
+    return GuardedWith(IgnoreFault, false, [&] {
         CTVKXmlReader reader(path);
         std::string error;
         if (!reader.Read(error)) {
@@ -146,16 +138,12 @@ bool CCortexARConfigs::Save(const char* path, const ZELKP_PROJECT_VERSION* versi
 
         std::string message;
         if (!WriteXmlFile(path, reader.tree, message)) {
-            ShowWriteError(path, message);
+            std::string text;
+            ShowXmlError(text, path != nullptr ? path : "", 0, message);
             return false;
         }
         return true;
-    } catch (CException* exception) {
-        exception->Delete();
-    } catch (...) {
-        // Out of memory while building the tree: nothing has been written.
-    }
-    return false;
+    });
 }
 
 bool CCortexARConfigs::WriteChip(ptree& cpu, const std::string&) {

@@ -3,6 +3,7 @@
 #include "framework/host/ModulePaths.h"
 #include "framework/host/PluginModuleFixture.h"
 #include "host/HostFrame.h"
+#include "platform/mfc/Exception.h"
 #include "platform/mfc/Extension.h"
 #include "platform/win32/Dialog.h"
 #include "platform/win32/Module.h"
@@ -13,7 +14,9 @@
 
 #include <array>
 #include <cstring>
+#include <functional>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -81,6 +84,23 @@ public:
     }
 
     std::vector<std::string> asked;
+};
+
+// An MFC exception that notes its deletion.
+class NotedException : public CSimpleException {
+public:
+    explicit NotedException(bool& deleted) : CSimpleException("the markup is gone"), deleted(deleted) {}
+    ~NotedException() override { deleted = true; }
+    bool& deleted;
+};
+
+// A document whose question and peripheral query raise what it is given.
+class FaultingDocument : public testsupport::StubDocument {
+public:
+    int GetParam(const char*, int, int, int, void*, const void*) override { return fault(), 1; }
+    int QueryPeripheral(const ZELKP_PERIPH_QUERY*) override { return fault(), 1; }
+
+    std::function<void()> fault;
 };
 
 // The plug-in started on the sample installation's chip table, in a host frame, with pages added as the
@@ -367,6 +387,45 @@ TEST_F(HostCommandsTest, CommandsWithoutEffectAndUnknownCodes) {
         EXPECT_EQ(Command(code, 0, LPARAM(0)), 0) << std::hex << code;
     }
     EXPECT_TRUE(g_pageCalls.empty());
+}
+
+// A fault inside a command ends the command with 0 and the console line of the handler, whatever its kind;
+// an MFC exception is deleted once it has been read.
+TEST_F(HostCommandsTest, AFaultInACommandAnswersZeroWithAConsoleLine) {
+    Start("-");
+    FaultingDocument document;
+    plugin->m_document = &document;
+    bool deleted = false;
+    const struct {
+        const char* what;
+        std::function<void()> raise;
+        const char* line;
+    } cases[] = {
+        {"std::exception", [] { throw std::runtime_error("no answer"); }, "OnHostCommand: no answer\n"},
+        {"MFC exception", [&deleted] { throw static_cast<CException*>(new NotedException(deleted)); },
+         "OnHostCommand: the markup is gone\n"},
+        {"anything else", [] { throw 42; }, "OnHostCommand: unknown exception\n"},
+    };
+    int out = -1;
+    ZELKP_PARAM_QUERY param{"CFG_CPUID", ZELKP_PARAM_INT, 0, 0, &out, nullptr};
+    ZELKP_PERIPH_QUERY peripheral{"", ZELKP_PARAM_INT, 0, ZELKP_PERIPH_COUNT, &out, nullptr, "uart"};
+    for (const auto& c : cases) {
+        for (const auto& [code, record] :
+             {std::pair{ZELKP_CMD_QUERY_PARAM, reinterpret_cast<LPARAM>(&param)},
+              std::pair{ZELKP_CMD_QUERY_PERIPHERAL, reinterpret_cast<LPARAM>(&peripheral)}}) {
+            SCOPED_TRACE(std::string(c.what) + ", command " + std::to_string(code));
+            deleted = false;
+            document.fault = c.raise;
+            ::testing::internal::CaptureStdout();
+            const int answer = Command(code, ZELKP_KIND_CPU, record);
+            EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.line);
+            EXPECT_EQ(answer, 0);
+            EXPECT_EQ(deleted, c.what == std::string("MFC exception")) << "the MFC exception is deleted";
+        }
+    }
+    // The next command works.
+    int count = -1;
+    EXPECT_EQ(Command(ZELKP_CMD_GET_FORM_COUNT, 0, &count), 1);
 }
 
 } // namespace
