@@ -2,12 +2,11 @@
 
 #include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuBase.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/settings/CortexARSettings.h"
+#include "framework/util/MultibyteCompare.h"
 #include "framework/util/TVKXmlReader.h"
 #include "framework/util/XmlFileWriter.h"
 #include "platform/mfc/Exception.h"
 #include "platform/win32/MessageBox.h"
-
-#include <strings.h>
 
 namespace {
 
@@ -168,7 +167,7 @@ bool CCortexARConfigs::WriteChip(ptree& cpu, const std::string&) {
 }
 
 bool CCortexARConfigs::WriteCores(ptree& cpu, const std::string& format) {
-    const bool symbolic = ::strcasecmp(format.c_str(), "xml") == 0;
+    const bool symbolic = EqualsNoCaseMb(format, "xml");
     ptree& mpCore = cpu.add_child("MPCore", ptree());
     for (const CPU::Ferro::CZELKCpuCortexA& core : cores) {
         core.WriteXml(mpCore.add_child("Core", ptree()), symbolic);
