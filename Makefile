@@ -6,8 +6,8 @@ FUZZ_BUILD ?= build/fuzz
 FUZZ_SECONDS ?= 35
 FUZZ_MAX_LEN ?= 65536
 
-.PHONY: all deps build demo check check-layers test test-sanitized fuzz fuzz-build fuzz-regressions fuzz-long \
-	bench format clean
+.PHONY: all deps build demo check check-layers format-check test test-sanitized fuzz fuzz-build fuzz-regressions \
+	fuzz-long bench format clean
 
 all: build
 
@@ -105,12 +105,20 @@ bench: build
 check-layers:
 	tools/check-layers
 
-# The fuzz run comes after both test runs: FUZZ_SECONDS (35) for each of the eight targets.
-check: check-layers test test-sanitized
+# The sources' formatting and the layers are checked first, before anything is built; the fuzz run comes
+# after both test runs: FUZZ_SECONDS (35) for each of the eight targets.
+check: format-check check-layers
+	$(MAKE) test
+	$(MAKE) test-sanitized
 	$(MAKE) fuzz
 
+# The tracked sources as the repository's .clang-format has them: fails, naming each place, on a file that
+# `make format` would change.
+format-check: deps
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+
 format:
-	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
 
 clean:
 	rm -rf build

@@ -130,7 +130,8 @@ void SetPluginObjectFactory(CZELKpPluginBase* (*factory)()) {
 // A start that throws answers -1, as one without a plug-in object does; the object made stays, so that
 // the host's finish still ends it and a later start may try again. A start without the host's start
 // information or chip identity has nothing to start from: it answers -1 before it makes or changes
-// anything, so that an object started before goes on as it was and the next proper start works.
+// anything, so that an object started before goes on as it was and the next proper start works. So does
+// a start that has no factory to make its object with.
 extern "C" int ZELKpStartPlugin(const ZELKP_START_INFO* startInfo, const ZELKP_CHIP_ID* chipId,
                                 const char* descriptionFile) {
     if (startInfo == nullptr || chipId == nullptr) {
@@ -141,7 +142,12 @@ extern "C" int ZELKpStartPlugin(const ZELKP_START_INFO* startInfo, const ZELKP_C
     }
     return Guarded("ZELKpStartPlugin", -1, [&] {
         if (g_plugin == nullptr) {
-            g_plugin = g_pluginFactory != nullptr ? g_pluginFactory() : CreatePluginObject();
+            if (g_pluginFactory == nullptr) {
+                std::printf("ZELKpStartPlugin: no plug-in object factory\n");
+                std::fflush(stdout);
+                return -1;
+            }
+            g_plugin = g_pluginFactory();
             g_pluginApp = dynamic_cast<CZELKpApp*>(g_plugin);
         }
         g_startedPlugin = g_plugin;

@@ -12,13 +12,20 @@ AFX_EXTENSION_MODULE& GetPluginExtensionModule();
 // The single plug-in object; null until the first start and after finish.
 CZELKpPluginBase* GetPluginObject();
 
-// Made by the concrete plug-in: a new plug-in object, or null when none could be made.
-CZELKpPluginBase* CreatePluginObject();
-
-// Where the next start takes its plug-in object from: factory instead of CreatePluginObject, or
-// CreatePluginObject again with null. A seam for the tests, which put objects of their own behind the
-// entry points; the library itself never sets it.
+// Where the next start takes its plug-in object from: the factory answers a new object, or null when none
+// could be made. The concrete plug-in hands its own over when its module is loaded
+// (KS7_PLUGIN_OBJECT_FACTORY); the tests put objects of their own behind the entry points. Null: none, and
+// a start that would make an object answers -1.
 void SetPluginObjectFactory(CZELKpPluginBase* (*factory)());
+
+// Hands the factory to the exports when the module that holds this line is loaded, before its entry
+// routine runs: the framework names no plug-in code.
+#define KS7_PLUGIN_OBJECT_FACTORY(factory)                                                                   \
+    namespace {                                                                                              \
+    __attribute__((constructor(101))) void Ks7PluginObjectFactoryUp() {                                      \
+        ::SetPluginObjectFactory(&(factory));                                                                \
+    }                                                                                                        \
+    }
 
 BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID reserved);
 

@@ -1,29 +1,13 @@
 #include "framework/util/XmlFileCheck.h"
 
+#include "platform/win32/FileContents.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cerrno>
 #include <cstdint>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd(fd) {}
-    ~FileDescriptor() {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int fd;
-};
 
 std::string TooLargeText() {
     return "the file is larger than " + std::to_string(kXmlMaxFileSize / (1024u * 1024u)) + " MiB";
@@ -349,37 +333,18 @@ std::size_t DoctypeEnd(std::string_view text, std::size_t i) {
 } // namespace
 
 XmlFileRead ReadXmlFileBytes(const std::string& nativePath, std::string& text, XmlFault& fault) {
-    // Without O_NONBLOCK, opening a named pipe waits for a writer that never comes.
-    FileDescriptor file(::open(nativePath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat status {};
-    if (file.fd < 0 || ::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    switch (platform::ReadRegularFile(nativePath, kXmlMaxFileSize, text)) {
+    case platform::FileRead::Read:
+        return XmlFileRead::Read;
+    case platform::FileRead::CannotOpen:
         return XmlFileRead::CannotOpen;
-    }
-    if (status.st_size > static_cast<off_t>(kXmlMaxFileSize)) {
+    case platform::FileRead::TooLarge:
         fault = XmlFault{0, 0, TooLargeText()};
         return XmlFileRead::TooLarge;
+    case platform::FileRead::ReadError:
+        break;
     }
-    text.clear();
-    text.reserve(static_cast<std::size_t>(status.st_size));
-    char buffer[65536];
-    for (;;) {
-        ssize_t count = ::read(file.fd, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            return XmlFileRead::ReadError;
-        }
-        if (count == 0) {
-            return XmlFileRead::Read;
-        }
-        // The file may grow while it is read.
-        if (text.size() + static_cast<std::size_t>(count) > kXmlMaxFileSize) {
-            fault = XmlFault{0, 0, TooLargeText()};
-            return XmlFileRead::TooLarge;
-        }
-        text.append(buffer, static_cast<std::size_t>(count));
-    }
+    return XmlFileRead::ReadError;
 }
 
 std::size_t FindDisallowedXmlByte(std::string_view text) {

@@ -17,3 +17,7 @@ public:
     // An MFC exception on the way is reported and ends the adding: false, with the pages added so far.
     bool CreateViews() override;
 };
+
+// A new Cyclone V plug-in object, or null when there is no memory for one: the factory that the module's
+// entry hands to the exports.
+CZELKpPluginBase* CreatePluginObject();

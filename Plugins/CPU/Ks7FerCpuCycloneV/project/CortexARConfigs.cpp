@@ -3,11 +3,10 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuBase.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/settings/CortexARSettings.h"
 #include "framework/host/FaultReport.h"
+#include "framework/util/MultibyteCompare.h"
 #include "framework/util/TVKXmlReader.h"
 #include "framework/util/XmlErrorBox.h"
 #include "framework/util/XmlFileWriter.h"
-
-#include <strings.h>
 
 namespace {
 
@@ -156,7 +155,7 @@ bool CCortexARConfigs::WriteChip(ptree& cpu, const std::string&) {
 }
 
 bool CCortexARConfigs::WriteCores(ptree& cpu, const std::string& format) {
-    const bool symbolic = ::strcasecmp(format.c_str(), "xml") == 0;
+    const bool symbolic = EqualsNoCaseMb(format, "xml");
     ptree& mpCore = cpu.add_child("MPCore", ptree());
     for (const CPU::Ferro::CZELKCpuCortexA& core : cores) {
         core.WriteXml(mpCore.add_child("Core", ptree()), symbolic);

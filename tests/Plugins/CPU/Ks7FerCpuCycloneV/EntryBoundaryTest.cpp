@@ -119,7 +119,7 @@ protected:
     void TearDown() override {
         ThrowingPlugin::armed.clear();
         ZELKpFinishPlugin();
-        SetPluginObjectFactory(nullptr);
+        SetPluginObjectFactory(&CreatePluginObject);
         platform::SetMessageBoxHandler(nullptr);
         Detach();
     }

@@ -1,0 +1,60 @@
+# Fails when a library needs a symbol that only a library above it defines: LIBRARIES, bottom first, each
+# must link against the ones below it alone. NM is the nm program. A library's undefined symbols are
+# compared with the strong definitions (not the weak ones of inline code and templates, which every library
+# that uses them holds) of every library above it.
+if(NOT NM)
+    set(NM nm)
+endif()
+find_program(CXXFILT c++filt)
+
+# The symbols of the library that nm lists with the options, of the kinds the pattern matches.
+function(symbols_of library options kinds result)
+    execute_process(COMMAND ${NM} ${options} ${library} OUTPUT_VARIABLE listing RESULT_VARIABLE status
+        ERROR_QUIET)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "nm failed on ${library}")
+    endif()
+    string(REGEX MATCHALL "[^\n]+" lines "${listing}")
+    set(names)
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^[0-9a-fA-F]* *(${kinds}) ([^ ]+)$")
+            list(APPEND names ${CMAKE_MATCH_2})
+        endif()
+    endforeach()
+    set(${result} ${names} PARENT_SCOPE)
+endfunction()
+
+set(problems)
+set(libraries ${LIBRARIES})
+list(REVERSE libraries)
+# Top down: when a library is looked at, the map above_<symbol> holds the definitions of those above it.
+foreach(library IN LISTS libraries)
+    get_filename_component(name ${library} NAME)
+    symbols_of(${library} "-u" "U" needed)
+    list(REMOVE_DUPLICATES needed)
+    foreach(symbol IN LISTS needed)
+        if(DEFINED "above_${symbol}")
+            set(shown ${symbol})
+            if(CXXFILT)
+                execute_process(COMMAND ${CXXFILT} ${symbol} OUTPUT_VARIABLE shown OUTPUT_STRIP_TRAILING_WHITESPACE)
+            endif()
+            list(APPEND problems "${name} needs ${shown} of the higher layer ${above_${symbol}}")
+        endif()
+    endforeach()
+    symbols_of(${library} "-g;--defined-only" "[TDBRGSC]" defined)
+    foreach(symbol IN LISTS defined)
+        if(NOT DEFINED "above_${symbol}")
+            set("above_${symbol}" ${name})
+        endif()
+    endforeach()
+endforeach()
+
+if(problems)
+    # One line each, as nm names them; a fatal error's text would be wrapped.
+    list(JOIN problems "\n" text)
+    message("${text}")
+    list(LENGTH problems count)
+    message(FATAL_ERROR "symbols of a higher layer needed: ${count}")
+endif()
+list(LENGTH LIBRARIES count)
+message(STATUS "link layers: none of the ${count} libraries needs a symbol of one above it")
