@@ -9,6 +9,8 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,6 +26,11 @@ enum class FieldForm {
     Own,      // read and written by the record's own code (a packed word, a hexadecimal pattern)
     None,     // not in the element (copied only, or part of another row's key)
 };
+
+// True for the forms whose rows the table writes, each at its place.
+constexpr bool IsWrittenForm(FieldForm form) {
+    return form == FieldForm::Value || form == FieldForm::OwnWrite || form == FieldForm::Own;
+}
 
 // The read default of a member of type T: a text for a string, else a T.
 template <typename T>
@@ -50,6 +57,45 @@ constexpr RecordField<Record, T> Field(const char* label, T Record::*member, con
 template <typename Record, typename T>
 constexpr RecordField<Record, T> Unkeyed(const char* label, T Record::*member) {
     return {label, member};
+}
+
+// A record's table, checked as the build makes it: FieldTable(std::tuple{Field(...), Unkeyed(...), ...}).
+// The places of the rows that are written run from 1 to their number, each once, and every other row has
+// place 0, so that no mistyped place leaves a field out of the written element or writes it twice; a row
+// that is read or written has a key.
+template <typename... Rows>
+consteval std::tuple<Rows...> FieldTable(const std::tuple<Rows...>& table) {
+    static_assert(sizeof...(Rows) > 0, "a table has rows");
+    const auto [places, written, keyed] = std::apply(
+        [](const auto&... rows) {
+            return std::tuple{std::array{rows.order...}, std::array{IsWrittenForm(rows.form)...},
+                              std::array{(rows.form == FieldForm::None || rows.key != nullptr)...}};
+        },
+        table);
+    int count = 0;
+    for (std::size_t row = 0; row < places.size(); ++row) {
+        // A throw is not a constant expression: each of these stops the build at the table.
+        if (!keyed[row]) {
+            throw "a row that is read or written needs a key";
+        }
+        if (written[row] && places[row] < 1) {
+            throw "a row that is written needs a place from 1";
+        }
+        if (!written[row] && places[row] != 0) {
+            throw "a row that is not written has place 0";
+        }
+        count += written[row] ? 1 : 0;
+    }
+    for (int place = 1; place <= count; ++place) {
+        int holders = 0;
+        for (int held : places) {
+            holders += held == place ? 1 : 0;
+        }
+        if (holders != 1) {
+            throw "the places of the written rows run from 1 to their number, each once";
+        }
+    }
+    return table;
 }
 
 template <typename T>

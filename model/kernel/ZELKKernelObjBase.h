@@ -46,13 +46,13 @@ protected:
 };
 
 // The rows of this part, in declared order; every kind's table follows them.
-inline constexpr std::tuple kKernelObjBaseFields{
+inline constexpr auto kKernelObjBaseFields = FieldTable(std::tuple{
     Unkeyed("flagA", &CZELKKernelObjBase::flagA),
     Unkeyed("flagB", &CZELKKernelObjBase::flagB),
     Field("externaluse", &CZELKKernelObjBase::externaluse, "<xmlattr>.externaluse", false, FieldForm::Value,
           2),
     Field("name", &CZELKKernelObjBase::name, "<xmlattr>.name", "", FieldForm::Value, 1),
     Field("objname", &CZELKKernelObjBase::objname, "<xmlattr>.objname", "", FieldForm::Value, 3),
-};
+});
 
 } // namespace Kernel

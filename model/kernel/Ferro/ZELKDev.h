@@ -28,10 +28,10 @@ public:
 };
 
 // The rows of the kind's own fields, in declared order, after kKernelObjBaseFields.
-inline constexpr std::tuple kDevFields{
+inline constexpr auto kDevFields = FieldTable(std::tuple{
     Field("id", &CZELKDev::id, "<xmlattr>.CFG_DEVID", "ID_DEV", FieldForm::Value, 1),
     Field("handler", &CZELKDev::handler, "CFG_DEVHDR", "dev_func", FieldForm::Value, 3),
     Field("controlBlock", &CZELKDev::controlBlock, "CFG_CTRBLK", "", FieldForm::Value, 2),
-};
+});
 
 } // namespace Kernel::Ferro

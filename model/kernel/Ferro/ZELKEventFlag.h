@@ -31,10 +31,10 @@ public:
 };
 
 // The rows of the kind's own fields, in declared order, after kKernelObjBaseFields.
-inline constexpr std::tuple kEventFlagFields{
+inline constexpr auto kEventFlagFields = FieldTable(std::tuple{
     Field("id", &CZELKEventFlag::id, "<xmlattr>.CFG_FLGID", "ID_FLG", FieldForm::Value, 1),
     Field("attribute", &CZELKEventFlag::attribute, "CFG_FLGATR", TA_TFIFO, FieldForm::OwnWrite, 2),
     Field("initialPattern", &CZELKEventFlag::initialPattern, "CFG_IFLGPTN", 0u, FieldForm::Own, 3),
-};
+});
 
 } // namespace Kernel::Ferro

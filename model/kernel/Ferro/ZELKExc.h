@@ -31,11 +31,11 @@ public:
 };
 
 // The rows of the kind's own fields, in declared order, after kKernelObjBaseFields.
-inline constexpr std::tuple kExcFields{
+inline constexpr auto kExcFields = FieldTable(std::tuple{
     Field("no", &CZELKExc::no, "<xmlattr>.no", 0u, FieldForm::Value, 1),
     Field("atr", &CZELKExc::atr, "<xmlattr>.atr", 0u, FieldForm::Value, 2),
     Field("hdr", &CZELKExc::hdr, "<xmlattr>.hdr", "", FieldForm::Value, 4),
     Field("type", &CZELKExc::type, "<xmlattr>.type", "", FieldForm::Value, 3),
-};
+});
 
 } // namespace Kernel::Ferro

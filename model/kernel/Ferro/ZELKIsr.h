@@ -34,13 +34,13 @@ public:
 };
 
 // The rows of the kind's own fields, in declared order, after kKernelObjBaseFields.
-inline constexpr std::tuple kIsrFields{
+inline constexpr auto kIsrFields = FieldTable(std::tuple{
     Field("id", &CZELKIsr::id, "<xmlattr>.CFG_ISRID", "ID_ISR", FieldForm::Value, 1),
     Field("attribute", &CZELKIsr::attribute, "CFG_ISRATR", TA_HLNG, FieldForm::OwnWrite, 6),
     Field("exinf", &CZELKIsr::exinf, "CFG_ISREXINF", "", FieldForm::Value, 4),
     Field("intNo", &CZELKIsr::intNo, "CFG_ISRINTNO", 0u, FieldForm::Value, 2),
     Field("entry", &CZELKIsr::entry, "CFG_ISR", "isr_func", FieldForm::Value, 3),
     Field("imask", &CZELKIsr::imask, "CFG_ISRIMASK", 1u, FieldForm::Value, 5),
-};
+});
 
 } // namespace Kernel::Ferro

@@ -30,11 +30,11 @@ public:
 };
 
 // The rows of the kind's own fields, in declared order, after kKernelObjBaseFields.
-inline constexpr std::tuple kMailboxFields{
+inline constexpr auto kMailboxFields = FieldTable(std::tuple{
     Field("id", &CZELKMailbox::id, "<xmlattr>.CFG_MBXID", "ID_MBX", FieldForm::Value, 1),
     Field("attribute", &CZELKMailbox::attribute, "CFG_MBXATR", TA_TFIFO, FieldForm::OwnWrite, 2),
     Field("maxPriority", &CZELKMailbox::maxPriority, "CFG_MAXMPRI", 1u, FieldForm::Value, 3),
     Unkeyed("extra", &CZELKMailbox::extra),
-};
+});
 
 } // namespace Kernel::Ferro

@@ -30,11 +30,11 @@ public:
 };
 
 // The rows of the kind's own fields, in declared order, after kKernelObjBaseFields.
-inline constexpr std::tuple kSemaphoreFields{
+inline constexpr auto kSemaphoreFields = FieldTable(std::tuple{
     Field("id", &CZELKSemaphore::id, "<xmlattr>.CFG_SEMID", "ID_SEM", FieldForm::Value, 1),
     Field("initialCount", &CZELKSemaphore::initialCount, "CFG_ISEMCNT", 0u, FieldForm::Value, 2),
     Field("maxCount", &CZELKSemaphore::maxCount, "CFG_MAXSEM", 1u, FieldForm::Value, 3),
     Field("attribute", &CZELKSemaphore::attribute, "CFG_SEMATR", TA_TFIFO, FieldForm::OwnWrite, 4),
-};
+});
 
 } // namespace Kernel::Ferro

@@ -36,7 +36,7 @@ public:
 };
 
 // The rows of the kind's own fields, in declared order, after kKernelObjBaseFields.
-inline constexpr std::tuple kTaskFields{
+inline constexpr auto kTaskFields = FieldTable(std::tuple{
     Field("id", &CZELKTask::id, "<xmlattr>.CFG_TSKID", "ID_TASK", FieldForm::Value, 1),
     Field("entry", &CZELKTask::entry, "CFG_TASK", "Task", FieldForm::Value, 2),
     Field("priority", &CZELKTask::priority, "CFG_ITSKPRI", 1u, FieldForm::Value, 3),
@@ -46,6 +46,6 @@ inline constexpr std::tuple kTaskFields{
     Field("attribute", &CZELKTask::attribute, "CFG_TSKATR", TA_ACT, FieldForm::Own, 5),
     Field("stackSize", &CZELKTask::stackSize, "CFG_STKSZ", 1024u, FieldForm::Value, 6),
     Unkeyed("extraFlag", &CZELKTask::extraFlag),
-};
+});
 
 } // namespace Kernel::Ferro

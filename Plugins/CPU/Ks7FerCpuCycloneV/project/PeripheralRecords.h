@@ -123,21 +123,21 @@ using enum Kernel::FieldForm;
 inline constexpr const char* kEnable = "<xmlattr>.enable";
 inline constexpr const char* kName = "<xmlattr>.name";
 
-inline constexpr std::tuple kIntc{
+inline constexpr auto kIntc = Kernel::FieldTable(std::tuple{
     Field("use", &CIntc::use, kEnable, true, Value, 1),
     Field("name", &CIntc::name, kName, "", ReadOnly, 0),
     Field("priorityBits", &CIntc::priorityBits, "CFG_INTC_PRI_BITS", 4, Value, 2),
-};
+});
 
-inline constexpr std::tuple kPTimer{
+inline constexpr auto kPTimer = Kernel::FieldTable(std::tuple{
     Field("use", &CPTimer::use, kEnable, true, Value, 1),
     Field("name", &CPTimer::name, kName, "", ReadOnly, 0),
     // Unsigned as it is written, so that every level written reads back.
     Field("interruptLevel", &CPTimer::interruptLevel, "CFG_TIM_IPL", 240u, Value, 2),
     Field("clock", &CPTimer::clock, "CFG_TIM_CLK", 200000000u, Value, 3),
-};
+});
 
-inline constexpr std::tuple kUart{
+inline constexpr auto kUart = Kernel::FieldTable(std::tuple{
     Field("use", &CUart::use, kEnable, false, Value, 1),
     Field("id", &CUart::id, "CFG_UARTID", "DID_UART", Value, 2),
     Field("name", &CUart::name, kName, "", ReadOnly, 0),
@@ -150,9 +150,9 @@ inline constexpr std::tuple kUart{
     Field("rxTrigger", &CUart::rxTrigger, "CFG_UART_RTRG", 14, Value, 9),
     Field("txTrigger", &CUart::txTrigger, "CFG_UART_TTRG", 2, Value, 10),
     Field("clock", &CUart::clock, "CFG_UART_CLK", 100000000u, Value, 11),
-};
+});
 
-inline constexpr std::tuple kEther{
+inline constexpr auto kEther = Kernel::FieldTable(std::tuple{
     Field("use", &CEther::use, kEnable, false, Value, 1),
     Field("jumboFrame", &CEther::jumboFrame, "CFG_ETHER_JUMBO_FRAME", false, Value, 2),
     Field("name", &CEther::name, kName, "Ethernet0", ReadOnly, 0),
@@ -173,6 +173,6 @@ inline constexpr std::tuple kEther{
     Unkeyed("ctlTaskStack", &CEther::ctlTaskStack),
     Field("sndTaskStack", &CEther::sndTaskStack, "CFG_ETHER_SNDTASKSTK", 1024, Value, 15),
     Field("rcvTaskStack", &CEther::rcvTaskStack, "CFG_ETHER_RCVTASKSTK", 1024, Value, 16),
-};
+});
 
 } // namespace PeripheralFields
