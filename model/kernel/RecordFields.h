@@ -1,8 +1,9 @@
 // Records described once, as a table of fields: each row names a data member, its key in the record's XML
 // element, the value reading gives when the key is missing or does not convert, and how the row travels.
-// The table drives the record's ReadXml and WriteXml, the host's copy of a record it receives by address
-// and the tests' view of a record. Header-only: the host reads records through their tables without
-// linking the model (it instantiates none of the XML functions).
+// The table drives the record's ReadXml, WriteXml and Assign, the host's copy of a record it receives by
+// address and the tests' view of a record; it lists every data member of its part in declared order.
+// Header-only: the host reads records through their tables without linking the model (it instantiates
+// none of the XML functions).
 #pragma once
 
 #include "model/kernel/XmlValues.h"
@@ -197,6 +198,13 @@ void WriteFields(const Record& record, boost::property_tree::ptree& node, const 
 template <typename Record, typename Fields>
 void WriteFields(const Record& record, boost::property_tree::ptree& node, const Fields& fields) {
     WriteFields(record, node, fields, [](std::string_view) {});
+}
+
+// Copies the member of every row from other into record: a whole part of a record when its table lists the
+// part's members.
+template <typename Record, typename Fields>
+void AssignFields(Record& record, const Record& other, const Fields& fields) {
+    std::apply([&](const auto&... field) { ((record.*field.member = other.*field.member), ...); }, fields);
 }
 
 // Calls visit(label, text) for every row in table order.

@@ -17,6 +17,7 @@ public:
     CZELKTask& operator=(const CZELKTask& other);
     ~CZELKTask() override;
 
+    // What a newly constructed record holds.
     void Reset() override;
     // name, externaluse, objname, then CFG_TSKID, CFG_TASK, CFG_ITSKPRI, CFG_TSKEXINF, CFG_TSKATR, CFG_STKSZ.
     // CFG_TSKATR is attribute | language, or its TA_ names in the symbolic form.
@@ -35,7 +36,8 @@ public:
     bool extraFlag = false;           // copied, never written or read
 };
 
-// The rows of the kind's own fields, in declared order, after kKernelObjBaseFields.
+// The rows of the kind's own fields, every one in declared order, after kKernelObjBaseFields; Assign copies
+// the base part and then these rows, so a member without a row would not be copied.
 inline constexpr auto kTaskFields = FieldTable(std::tuple{
     Field("id", &CZELKTask::id, "<xmlattr>.CFG_TSKID", "ID_TASK", FieldForm::Value, 1),
     Field("entry", &CZELKTask::entry, "CFG_TASK", "Task", FieldForm::Value, 2),

@@ -113,7 +113,7 @@ public:
     std::int32_t rcvTaskStack = 1024;
 };
 
-// The field tables, in declared order.
+// The field tables, every member in declared order.
 namespace PeripheralFields {
 
 using Kernel::Field;
