@@ -1,14 +1,17 @@
 // Records described once, as a table of fields: each row names a data member, its key in the record's XML
 // element, the value reading gives when the key is missing or does not convert, and how the row travels.
-// The table drives the record's ReadXml and WriteXml, the host's copy of a record it receives by address
-// and the tests' view of a record. Header-only: the host reads records through their tables without
-// linking the model (it instantiates none of the XML functions).
+// The table drives the record's ReadXml, WriteXml and Assign, the host's copy of a record it receives by
+// address and the tests' view of a record; it lists every data member of its part in declared order.
+// Header-only: the host reads records through their tables without linking the model (it instantiates
+// none of the XML functions).
 #pragma once
 
 #include "model/kernel/XmlValues.h"
 
 #include <boost/property_tree/ptree.hpp>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,6 +27,11 @@ enum class FieldForm {
     Own,      // read and written by the record's own code (a packed word, a hexadecimal pattern)
     None,     // not in the element (copied only, or part of another row's key)
 };
+
+// True for the forms whose rows the table writes, each at its place.
+constexpr bool IsWrittenForm(FieldForm form) {
+    return form == FieldForm::Value || form == FieldForm::OwnWrite || form == FieldForm::Own;
+}
 
 // The read default of a member of type T: a text for a string, else a T.
 template <typename T>
@@ -50,6 +58,45 @@ constexpr RecordField<Record, T> Field(const char* label, T Record::*member, con
 template <typename Record, typename T>
 constexpr RecordField<Record, T> Unkeyed(const char* label, T Record::*member) {
     return {label, member};
+}
+
+// A record's table, checked as the build makes it: FieldTable(std::tuple{Field(...), Unkeyed(...), ...}).
+// The places of the rows that are written run from 1 to their number, each once, and every other row has
+// place 0, so that no mistyped place leaves a field out of the written element or writes it twice; a row
+// that is read or written has a key.
+template <typename... Rows>
+consteval std::tuple<Rows...> FieldTable(const std::tuple<Rows...>& table) {
+    static_assert(sizeof...(Rows) > 0, "a table has rows");
+    const auto [places, written, keyed] = std::apply(
+        [](const auto&... rows) {
+            return std::tuple{std::array{rows.order...}, std::array{IsWrittenForm(rows.form)...},
+                              std::array{(rows.form == FieldForm::None || rows.key != nullptr)...}};
+        },
+        table);
+    int count = 0;
+    for (std::size_t row = 0; row < places.size(); ++row) {
+        // A throw is not a constant expression: each of these stops the build at the table.
+        if (!keyed[row]) {
+            throw "a row that is read or written needs a key";
+        }
+        if (written[row] && places[row] < 1) {
+            throw "a row that is written needs a place from 1";
+        }
+        if (!written[row] && places[row] != 0) {
+            throw "a row that is not written has place 0";
+        }
+        count += written[row] ? 1 : 0;
+    }
+    for (int place = 1; place <= count; ++place) {
+        int holders = 0;
+        for (int held : places) {
+            holders += held == place ? 1 : 0;
+        }
+        if (holders != 1) {
+            throw "the places of the written rows run from 1 to their number, each once";
+        }
+    }
+    return table;
 }
 
 template <typename T>
@@ -151,6 +198,13 @@ void WriteFields(const Record& record, boost::property_tree::ptree& node, const 
 template <typename Record, typename Fields>
 void WriteFields(const Record& record, boost::property_tree::ptree& node, const Fields& fields) {
     WriteFields(record, node, fields, [](std::string_view) {});
+}
+
+// Copies the member of every row from other into record: a whole part of a record when its table lists the
+// part's members.
+template <typename Record, typename Fields>
+void AssignFields(Record& record, const Record& other, const Fields& fields) {
+    std::apply([&](const auto&... field) { ((record.*field.member = other.*field.member), ...); }, fields);
 }
 
 // Calls visit(label, text) for every row in table order.

@@ -10,11 +10,7 @@ CZELKKernelObjBase& CZELKKernelObjBase::operator=(const CZELKKernelObjBase& othe
 CZELKKernelObjBase::~CZELKKernelObjBase() = default;
 
 void CZELKKernelObjBase::Reset() {
-    flagA = true;
-    flagB = true;
-    externaluse = false;
-    name.clear();
-    objname.clear();
+    AssignBase(CZELKKernelObjBase());
 }
 
 void CZELKKernelObjBase::WriteXml(boost::property_tree::ptree& element, bool) const {
@@ -39,11 +35,7 @@ bool CZELKKernelObjBase::IsFree(const boost::property_tree::ptree& element) cons
 }
 
 void CZELKKernelObjBase::AssignBase(const CZELKKernelObjBase& other) {
-    flagA = other.flagA;
-    flagB = other.flagB;
-    externaluse = other.externaluse;
-    name = other.name;
-    objname = other.objname;
+    AssignFields(*this, other, kKernelObjBaseFields);
 }
 
 } // namespace Kernel

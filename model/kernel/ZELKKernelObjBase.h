@@ -17,7 +17,8 @@ class CZELKKernelObjBase {
 public:
     virtual ~CZELKKernelObjBase();
 
-    // Both flags true, externaluse false, the texts empty; each kind adds its own defaults.
+    // Both flags true, externaluse false, the texts empty: this part as constructed. Each kind's Reset
+    // assigns a newly constructed record of its kind.
     virtual void Reset();
     // Puts the attributes name, externaluse and objname into element; the symbolic flag selects the
     // named form of a kind's attribute word and means nothing here.
@@ -28,7 +29,7 @@ public:
     // True when the children net_use, devuse and system_use of element all read as 0 (a missing or
     // unreadable one counts as 0). The record does not change.
     virtual bool IsFree(const boost::property_tree::ptree& element) const;
-    // Copies the five fields of this part from a record of any kind.
+    // Copies the five fields of this part (the rows of kKernelObjBaseFields) from a record of any kind.
     virtual void AssignBase(const CZELKKernelObjBase& other);
 
     // Set by every Reset and copied by every assignment; nothing else reads them and they have no XML form.
@@ -45,14 +46,14 @@ protected:
     CZELKKernelObjBase& operator=(const CZELKKernelObjBase& other);
 };
 
-// The rows of this part, in declared order; every kind's table follows them.
-inline constexpr std::tuple kKernelObjBaseFields{
+// The rows of this part, every member in declared order; every kind's table follows them.
+inline constexpr auto kKernelObjBaseFields = FieldTable(std::tuple{
     Unkeyed("flagA", &CZELKKernelObjBase::flagA),
     Unkeyed("flagB", &CZELKKernelObjBase::flagB),
     Field("externaluse", &CZELKKernelObjBase::externaluse, "<xmlattr>.externaluse", false, FieldForm::Value,
           2),
     Field("name", &CZELKKernelObjBase::name, "<xmlattr>.name", "", FieldForm::Value, 1),
     Field("objname", &CZELKKernelObjBase::objname, "<xmlattr>.objname", "", FieldForm::Value, 3),
-};
+});
 
 } // namespace Kernel

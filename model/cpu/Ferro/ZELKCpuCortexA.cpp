@@ -24,12 +24,9 @@ void TakeRange(QUARN::CZELKQuarnElement* element, std::int32_t& min, std::int32_
 
 } // namespace
 
-CZELKCpuCortexA::CZELKCpuCortexA() {
-    Reset();
-}
+CZELKCpuCortexA::CZELKCpuCortexA() = default;
 
-CZELKCpuCortexA::CZELKCpuCortexA(QUARN::CZELKQuarnCortexA& core) {
-    Reset();
+CZELKCpuCortexA::CZELKCpuCortexA(QUARN::CZELKQuarnCortexA& core) : CZELKCpuCortexA() {
     markupName = core.GetName();
     QUARN::CZELKQuarnUIContainer& controls = core.GetControlMap();
     TakeRange(controls.Find("IDC_ED_INTNO"), intNoMin, intNoMax, intNoStep);
@@ -74,19 +71,7 @@ void CZELKCpuCortexA::ReadXml(const boost::property_tree::ptree& element) {
 }
 
 void CZELKCpuCortexA::Reset() {
-    markupName = "Core0";
-    intNoMin = 0;
-    intNoMax = 127;
-    intNoStep = 1;
-    imaskMin = 1;
-    imaskMax = 63;
-    imaskStep = 1;
-    sleep = false;
-    exceptions.clear();
-    exceptions.emplace_back(1, "Undefined instruction", "");
-    exceptions.emplace_back(2, "SVC", "");
-    exceptions.emplace_back(3, "Prefetch abort", "");
-    exceptions.emplace_back(4, "Data abort", "");
+    *this = CZELKCpuCortexA(); // Assign: the base name stays
 }
 
 void CZELKCpuCortexA::Assign(const CZELKCpuCortexA& other) {

@@ -19,9 +19,9 @@ namespace CPU::Ferro {
 
 class CZELKCpuCortexA : public CPU::CZELKCpuCore {
 public:
-    // The Reset values.
+    // The values below.
     CZELKCpuCortexA();
-    // The Reset values, then the core's name and what its IDC_ED_INTNO and IDC_ED_IMASK spin boxes and its
+    // The values below, then the core's name and what its IDC_ED_INTNO and IDC_ED_IMASK spin boxes and its
     // IDC_CHK_SLEEP check box give; a control that is missing or of another kind changes nothing.
     explicit CZELKCpuCortexA(QUARN::CZELKQuarnCortexA& core);
     // Every field but the base name, which stays empty.
@@ -35,7 +35,7 @@ public:
     // From a Core element: id, CFG_LOWPOWER_SLEEP and the Exception children, which replace the list. The
     // ranges come from the markup and keep their values.
     virtual void ReadXml(const boost::property_tree::ptree& element);
-    // The defaults below and the four exceptions of the core; the base name does not change.
+    // What a newly constructed record holds; the base name does not change.
     virtual void Reset();
     // Every field but the base name.
     virtual void Assign(const CZELKCpuCortexA& other);
@@ -47,7 +47,9 @@ public:
     std::int32_t imaskMin = 1;
     std::int32_t imaskMax = 63;
     std::int32_t imaskStep = 1;
-    std::vector<Kernel::Ferro::CZELKExc> exceptions;
+    // The core's CPU exceptions, each with atr 0 and no handler.
+    std::vector<Kernel::Ferro::CZELKExc> exceptions{
+        {1, "Undefined instruction", ""}, {2, "SVC", ""}, {3, "Prefetch abort", ""}, {4, "Data abort", ""}};
     bool sleep = false; // sleep when idle
 };
 

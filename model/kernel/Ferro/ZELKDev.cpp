@@ -18,10 +18,7 @@ CZELKDev& CZELKDev::operator=(const CZELKDev& other) {
 CZELKDev::~CZELKDev() = default;
 
 void CZELKDev::Reset() {
-    CZELKKernelObjBase::Reset();
-    id = "ID_DEV";
-    handler = "dev_func";
-    controlBlock.clear();
+    *this = CZELKDev();
 }
 
 void CZELKDev::WriteXml(boost::property_tree::ptree& element, bool symbolic) const {
@@ -40,9 +37,7 @@ bool CZELKDev::ReadXml(const boost::property_tree::ptree& element, bool checkOnl
 
 void CZELKDev::Assign(const CZELKDev& other) {
     AssignBase(other);
-    id = other.id;
-    handler = other.handler;
-    controlBlock = other.controlBlock;
+    AssignFields(*this, other, kDevFields);
 }
 
 } // namespace Kernel::Ferro

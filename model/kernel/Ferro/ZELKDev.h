@@ -15,6 +15,7 @@ public:
     CZELKDev& operator=(const CZELKDev& other);
     ~CZELKDev() override;
 
+    // What a newly constructed record holds.
     void Reset() override;
     // name, externaluse, objname, then CFG_DEVID, CFG_CTRBLK, CFG_DEVHDR. A device has no attribute word,
     // so the symbolic flag changes nothing.
@@ -27,11 +28,12 @@ public:
     std::string controlBlock;         // CFG_CTRBLK
 };
 
-// The rows of the kind's own fields, in declared order, after kKernelObjBaseFields.
-inline constexpr std::tuple kDevFields{
+// The rows of the kind's own fields, every one in declared order, after kKernelObjBaseFields; Assign copies
+// the base part and then these rows, so a member without a row would not be copied.
+inline constexpr auto kDevFields = FieldTable(std::tuple{
     Field("id", &CZELKDev::id, "<xmlattr>.CFG_DEVID", "ID_DEV", FieldForm::Value, 1),
     Field("handler", &CZELKDev::handler, "CFG_DEVHDR", "dev_func", FieldForm::Value, 3),
     Field("controlBlock", &CZELKDev::controlBlock, "CFG_CTRBLK", "", FieldForm::Value, 2),
-};
+});
 
 } // namespace Kernel::Ferro

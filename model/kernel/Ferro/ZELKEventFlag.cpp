@@ -43,10 +43,7 @@ CZELKEventFlag& CZELKEventFlag::operator=(const CZELKEventFlag& other) {
 CZELKEventFlag::~CZELKEventFlag() = default;
 
 void CZELKEventFlag::Reset() {
-    CZELKKernelObjBase::Reset();
-    id = "ID_FLG";
-    attribute = TA_TFIFO;
-    initialPattern = 0;
+    *this = CZELKEventFlag();
 }
 
 void CZELKEventFlag::WriteXml(boost::property_tree::ptree& element, bool symbolic) const {
@@ -76,9 +73,7 @@ bool CZELKEventFlag::ReadXml(const boost::property_tree::ptree& element, bool ch
 
 void CZELKEventFlag::Assign(const CZELKEventFlag& other) {
     AssignBase(other);
-    id = other.id;
-    attribute = other.attribute;
-    initialPattern = other.initialPattern;
+    AssignFields(*this, other, kEventFlagFields);
 }
 
 } // namespace Kernel::Ferro

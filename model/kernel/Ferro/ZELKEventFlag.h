@@ -17,6 +17,7 @@ public:
     CZELKEventFlag& operator=(const CZELKEventFlag& other);
     ~CZELKEventFlag() override;
 
+    // What a newly constructed record holds.
     void Reset() override;
     // name, externaluse, objname, then CFG_FLGID, CFG_FLGATR, CFG_IFLGPTN; the pattern as "0x" and its
     // hexadecimal digits.
@@ -30,11 +31,12 @@ public:
     std::uint32_t initialPattern = 0;   // CFG_IFLGPTN
 };
 
-// The rows of the kind's own fields, in declared order, after kKernelObjBaseFields.
-inline constexpr std::tuple kEventFlagFields{
+// The rows of the kind's own fields, every one in declared order, after kKernelObjBaseFields; Assign copies
+// the base part and then these rows, so a member without a row would not be copied.
+inline constexpr auto kEventFlagFields = FieldTable(std::tuple{
     Field("id", &CZELKEventFlag::id, "<xmlattr>.CFG_FLGID", "ID_FLG", FieldForm::Value, 1),
     Field("attribute", &CZELKEventFlag::attribute, "CFG_FLGATR", TA_TFIFO, FieldForm::OwnWrite, 2),
     Field("initialPattern", &CZELKEventFlag::initialPattern, "CFG_IFLGPTN", 0u, FieldForm::Own, 3),
-};
+});
 
 } // namespace Kernel::Ferro

@@ -21,11 +21,7 @@ CZELKExc& CZELKExc::operator=(const CZELKExc& other) {
 CZELKExc::~CZELKExc() = default;
 
 void CZELKExc::Reset() {
-    CZELKKernelObjBase::Reset();
-    no = 0;
-    atr = 0;
-    hdr.clear();
-    type.clear();
+    *this = CZELKExc();
 }
 
 void CZELKExc::WriteXml(boost::property_tree::ptree& element, bool symbolic) const {
@@ -44,10 +40,7 @@ bool CZELKExc::ReadXml(const boost::property_tree::ptree& element, bool checkOnl
 
 void CZELKExc::Assign(const CZELKExc& other) {
     AssignBase(other);
-    no = other.no;
-    atr = other.atr;
-    hdr = other.hdr;
-    type = other.type;
+    AssignFields(*this, other, kExcFields);
 }
 
 } // namespace Kernel::Ferro

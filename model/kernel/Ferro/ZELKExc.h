@@ -18,6 +18,7 @@ public:
     CZELKExc& operator=(const CZELKExc& other);
     ~CZELKExc() override;
 
+    // What a newly constructed record holds.
     void Reset() override;
     // The attributes name, externaluse, objname, no, atr, type, hdr; atr is always a number.
     void WriteXml(boost::property_tree::ptree& element, bool symbolic) const override;
@@ -30,12 +31,13 @@ public:
     std::string type;      // attribute type: the exception's type as shown to the user
 };
 
-// The rows of the kind's own fields, in declared order, after kKernelObjBaseFields.
-inline constexpr std::tuple kExcFields{
+// The rows of the kind's own fields, every one in declared order, after kKernelObjBaseFields; Assign copies
+// the base part and then these rows, so a member without a row would not be copied.
+inline constexpr auto kExcFields = FieldTable(std::tuple{
     Field("no", &CZELKExc::no, "<xmlattr>.no", 0u, FieldForm::Value, 1),
     Field("atr", &CZELKExc::atr, "<xmlattr>.atr", 0u, FieldForm::Value, 2),
     Field("hdr", &CZELKExc::hdr, "<xmlattr>.hdr", "", FieldForm::Value, 4),
     Field("type", &CZELKExc::type, "<xmlattr>.type", "", FieldForm::Value, 3),
-};
+});
 
 } // namespace Kernel::Ferro

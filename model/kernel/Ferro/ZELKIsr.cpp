@@ -21,13 +21,7 @@ CZELKIsr& CZELKIsr::operator=(const CZELKIsr& other) {
 CZELKIsr::~CZELKIsr() = default;
 
 void CZELKIsr::Reset() {
-    CZELKKernelObjBase::Reset();
-    id = "ID_ISR";
-    attribute = TA_HLNG;
-    exinf.clear();
-    intNo = 0;
-    entry = "isr_func";
-    imask = 1;
+    *this = CZELKIsr();
 }
 
 void CZELKIsr::WriteXml(boost::property_tree::ptree& element, bool symbolic) const {
@@ -59,12 +53,7 @@ bool CZELKIsr::ReadXml(const boost::property_tree::ptree& element, bool checkOnl
 
 void CZELKIsr::Assign(const CZELKIsr& other) {
     AssignBase(other);
-    id = other.id;
-    attribute = other.attribute;
-    exinf = other.exinf;
-    intNo = other.intNo;
-    entry = other.entry;
-    imask = other.imask;
+    AssignFields(*this, other, kIsrFields);
 }
 
 } // namespace Kernel::Ferro

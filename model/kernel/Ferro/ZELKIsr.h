@@ -17,6 +17,7 @@ public:
     CZELKIsr& operator=(const CZELKIsr& other);
     ~CZELKIsr() override;
 
+    // What a newly constructed record holds.
     void Reset() override;
     // name, externaluse, objname, then CFG_ISRID, CFG_ISRINTNO, CFG_ISR, CFG_ISREXINF, CFG_ISRIMASK,
     // CFG_ISRATR.
@@ -33,14 +34,15 @@ public:
     std::uint32_t imask = 1;
 };
 
-// The rows of the kind's own fields, in declared order, after kKernelObjBaseFields.
-inline constexpr std::tuple kIsrFields{
+// The rows of the kind's own fields, every one in declared order, after kKernelObjBaseFields; Assign copies
+// the base part and then these rows, so a member without a row would not be copied.
+inline constexpr auto kIsrFields = FieldTable(std::tuple{
     Field("id", &CZELKIsr::id, "<xmlattr>.CFG_ISRID", "ID_ISR", FieldForm::Value, 1),
     Field("attribute", &CZELKIsr::attribute, "CFG_ISRATR", TA_HLNG, FieldForm::OwnWrite, 6),
     Field("exinf", &CZELKIsr::exinf, "CFG_ISREXINF", "", FieldForm::Value, 4),
     Field("intNo", &CZELKIsr::intNo, "CFG_ISRINTNO", 0u, FieldForm::Value, 2),
     Field("entry", &CZELKIsr::entry, "CFG_ISR", "isr_func", FieldForm::Value, 3),
     Field("imask", &CZELKIsr::imask, "CFG_ISRIMASK", 1u, FieldForm::Value, 5),
-};
+});
 
 } // namespace Kernel::Ferro

@@ -21,11 +21,7 @@ CZELKMailbox& CZELKMailbox::operator=(const CZELKMailbox& other) {
 CZELKMailbox::~CZELKMailbox() = default;
 
 void CZELKMailbox::Reset() {
-    CZELKKernelObjBase::Reset();
-    id = "ID_MBX";
-    attribute = TA_TFIFO;
-    maxPriority = 1;
-    extra = 0;
+    *this = CZELKMailbox();
 }
 
 void CZELKMailbox::WriteXml(boost::property_tree::ptree& element, bool symbolic) const {
@@ -52,10 +48,7 @@ bool CZELKMailbox::ReadXml(const boost::property_tree::ptree& element, bool chec
 
 void CZELKMailbox::Assign(const CZELKMailbox& other) {
     AssignBase(other);
-    id = other.id;
-    attribute = other.attribute;
-    maxPriority = other.maxPriority;
-    extra = other.extra;
+    AssignFields(*this, other, kMailboxFields);
 }
 
 } // namespace Kernel::Ferro

@@ -17,6 +17,7 @@ public:
     CZELKMailbox& operator=(const CZELKMailbox& other);
     ~CZELKMailbox() override;
 
+    // What a newly constructed record holds.
     void Reset() override;
     // name, externaluse, objname, then CFG_MBXID, CFG_MBXATR, CFG_MAXMPRI.
     void WriteXml(boost::property_tree::ptree& element, bool symbolic) const override;
@@ -29,12 +30,13 @@ public:
     std::uint32_t extra = 0;            // copied, never written or read
 };
 
-// The rows of the kind's own fields, in declared order, after kKernelObjBaseFields.
-inline constexpr std::tuple kMailboxFields{
+// The rows of the kind's own fields, every one in declared order, after kKernelObjBaseFields; Assign copies
+// the base part and then these rows, so a member without a row would not be copied.
+inline constexpr auto kMailboxFields = FieldTable(std::tuple{
     Field("id", &CZELKMailbox::id, "<xmlattr>.CFG_MBXID", "ID_MBX", FieldForm::Value, 1),
     Field("attribute", &CZELKMailbox::attribute, "CFG_MBXATR", TA_TFIFO, FieldForm::OwnWrite, 2),
     Field("maxPriority", &CZELKMailbox::maxPriority, "CFG_MAXMPRI", 1u, FieldForm::Value, 3),
     Unkeyed("extra", &CZELKMailbox::extra),
-};
+});
 
 } // namespace Kernel::Ferro

@@ -21,11 +21,7 @@ CZELKSemaphore& CZELKSemaphore::operator=(const CZELKSemaphore& other) {
 CZELKSemaphore::~CZELKSemaphore() = default;
 
 void CZELKSemaphore::Reset() {
-    CZELKKernelObjBase::Reset();
-    id = "ID_SEM";
-    initialCount = 0;
-    maxCount = 1;
-    attribute = TA_TFIFO;
+    *this = CZELKSemaphore();
 }
 
 void CZELKSemaphore::WriteXml(boost::property_tree::ptree& element, bool symbolic) const {
@@ -50,10 +46,7 @@ bool CZELKSemaphore::ReadXml(const boost::property_tree::ptree& element, bool ch
 
 void CZELKSemaphore::Assign(const CZELKSemaphore& other) {
     AssignBase(other);
-    id = other.id;
-    initialCount = other.initialCount;
-    maxCount = other.maxCount;
-    attribute = other.attribute;
+    AssignFields(*this, other, kSemaphoreFields);
 }
 
 } // namespace Kernel::Ferro

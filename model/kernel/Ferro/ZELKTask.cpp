@@ -52,15 +52,7 @@ CZELKTask& CZELKTask::operator=(const CZELKTask& other) {
 CZELKTask::~CZELKTask() = default;
 
 void CZELKTask::Reset() {
-    CZELKKernelObjBase::Reset();
-    id = "ID_TASK";
-    entry = "Task";
-    priority = 1;
-    exinf.clear();
-    language = 0;
-    attribute = TA_ACT;
-    stackSize = 1024;
-    extraFlag = false;
+    *this = CZELKTask();
 }
 
 void CZELKTask::WriteXml(boost::property_tree::ptree& element, bool symbolic) const {
@@ -91,14 +83,7 @@ bool CZELKTask::ReadXml(const boost::property_tree::ptree& element, bool checkOn
 
 void CZELKTask::Assign(const CZELKTask& other) {
     AssignBase(other);
-    id = other.id;
-    entry = other.entry;
-    priority = other.priority;
-    exinf = other.exinf;
-    language = other.language;
-    attribute = other.attribute;
-    stackSize = other.stackSize;
-    extraFlag = other.extraFlag;
+    AssignFields(*this, other, kTaskFields);
 }
 
 } // namespace Kernel::Ferro

@@ -17,6 +17,7 @@ public:
     CZELKTask& operator=(const CZELKTask& other);
     ~CZELKTask() override;
 
+    // What a newly constructed record holds.
     void Reset() override;
     // name, externaluse, objname, then CFG_TSKID, CFG_TASK, CFG_ITSKPRI, CFG_TSKEXINF, CFG_TSKATR, CFG_STKSZ.
     // CFG_TSKATR is attribute | language, or its TA_ names in the symbolic form.
@@ -35,8 +36,9 @@ public:
     bool extraFlag = false;           // copied, never written or read
 };
 
-// The rows of the kind's own fields, in declared order, after kKernelObjBaseFields.
-inline constexpr std::tuple kTaskFields{
+// The rows of the kind's own fields, every one in declared order, after kKernelObjBaseFields; Assign copies
+// the base part and then these rows, so a member without a row would not be copied.
+inline constexpr auto kTaskFields = FieldTable(std::tuple{
     Field("id", &CZELKTask::id, "<xmlattr>.CFG_TSKID", "ID_TASK", FieldForm::Value, 1),
     Field("entry", &CZELKTask::entry, "CFG_TASK", "Task", FieldForm::Value, 2),
     Field("priority", &CZELKTask::priority, "CFG_ITSKPRI", 1u, FieldForm::Value, 3),
@@ -46,6 +48,6 @@ inline constexpr std::tuple kTaskFields{
     Field("attribute", &CZELKTask::attribute, "CFG_TSKATR", TA_ACT, FieldForm::Own, 5),
     Field("stackSize", &CZELKTask::stackSize, "CFG_STKSZ", 1024u, FieldForm::Value, 6),
     Unkeyed("extraFlag", &CZELKTask::extraFlag),
-};
+});
 
 } // namespace Kernel::Ferro

@@ -2,10 +2,12 @@
 
 #include "support/MarkupText.h"
 #include "support/PtreeDump.h"
+#include "support/RecordLayout.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -126,6 +128,36 @@ TEST(KernelObjectRecords, DefaultsResetAndReadingOfAnEmptyElement) {
         EXPECT_TRUE(b.readResult);
         EXPECT_TRUE(b.copiedWhole) << "copy and assignment take every field, extraFlag and extra too";
     }
+}
+
+// Assign, WriteXml and the views of the host and the tests go by the tables: a member without a row would be
+// lost from copies and files alike.
+TEST(KernelObjectRecords, TablesNameEveryMemberInDeclaredOrder) {
+    using Kernel::kKernelObjBaseFields;
+    using testsupport::TableLayoutFault;
+    EXPECT_EQ(TableLayoutFault<CZELKTask>(kKernelObjBaseFields, kTaskFields), "");
+    EXPECT_EQ(TableLayoutFault<CZELKSemaphore>(kKernelObjBaseFields, kSemaphoreFields), "");
+    EXPECT_EQ(TableLayoutFault<CZELKEventFlag>(kKernelObjBaseFields, kEventFlagFields), "");
+    EXPECT_EQ(TableLayoutFault<CZELKMailbox>(kKernelObjBaseFields, kMailboxFields), "");
+    EXPECT_EQ(TableLayoutFault<CZELKIsr>(kKernelObjBaseFields, kIsrFields), "");
+    EXPECT_EQ(TableLayoutFault<CZELKDev>(kKernelObjBaseFields, kDevFields), "");
+    EXPECT_EQ(TableLayoutFault<CZELKExc>(kKernelObjBaseFields, kExcFields), "");
+    // The check itself: tables without the mailbox's last member, and with two members swapped.
+    using Kernel::Unkeyed;
+    const auto id = Unkeyed("id", &CZELKMailbox::id);
+    const auto attribute = Unkeyed("attribute", &CZELKMailbox::attribute);
+    const auto maxPriority = Unkeyed("maxPriority", &CZELKMailbox::maxPriority);
+    const auto extra = Unkeyed("extra", &CZELKMailbox::extra);
+    EXPECT_EQ(
+        TableLayoutFault<CZELKMailbox>(kKernelObjBaseFields, std::tuple{id, attribute, maxPriority, extra}),
+        "");
+    EXPECT_EQ(TableLayoutFault<CZELKMailbox>(kKernelObjBaseFields, std::tuple{id, attribute, maxPriority})
+                  .rfind("the last row ends at", 0),
+              0u);
+    EXPECT_EQ(
+        TableLayoutFault<CZELKMailbox>(kKernelObjBaseFields, std::tuple{id, maxPriority, attribute, extra})
+            .rfind("maxPriority lies at", 0),
+        0u);
 }
 
 TEST(KernelObjectRecords, BaseAttributesAsRead) {

@@ -7,6 +7,11 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/settings/CycloneVSettings.h"
 
 #include <array>
+#include <cstddef>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -18,6 +23,74 @@ const CCycloneVSettings* Settings(CCycloneVDocument& document) {
 
 CCycloneVConfigs* Configs(CCycloneVDocument& document) {
     return document.m_cycloneVConfigs.Get(document.m_configs);
+}
+
+// ---- Rows made from a record's field table ----------------------------------------------------------------
+
+template <typename Record, typename T>
+constexpr bool IsTextMember(T Record::*) {
+    return std::is_same_v<T, std::string>;
+}
+
+// A member of the record that RecordAt finds for the question's index, in the int form: a flag 0 or 1, a
+// 64-bit clock its low 32 bits. No record leaves the key unanswered.
+template <auto RecordAt, auto Member>
+std::optional<std::int32_t> MemberNumber(CCycloneVDocument& document, int index) {
+    const auto* record = RecordAt(document, index);
+    if (record == nullptr) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(record->*Member));
+}
+
+template <auto RecordAt, auto Member>
+std::optional<std::string> MemberText(CCycloneVDocument& document, int index) {
+    const auto* record = RecordAt(document, index);
+    return record != nullptr ? std::optional<std::string>(record->*Member) : std::nullopt;
+}
+
+constexpr std::size_t QuestionCount(const PeripheralFields::Questions& questions) {
+    std::size_t count = questions.byFileKey ? 1 : 0;
+    for (const char* name : questions.names) {
+        count += name != nullptr ? 1 : 0;
+    }
+    return count;
+}
+
+template <auto RecordAt, auto Member, typename Field, std::size_t N>
+constexpr void AddQuestionRows(const Field& field, std::array<Row, N>& rows, std::size_t& at) {
+    auto add = [&](std::string_view key) {
+        if constexpr (IsTextMember(Member)) {
+            rows[at++] = Row{key, Row::Text{&MemberText<RecordAt, Member>}};
+        } else {
+            rows[at++] = Row{key, Row::Number{&MemberNumber<RecordAt, Member>}};
+        }
+    };
+    if (field.questions.byFileKey) {
+        if (field.key == nullptr || std::string_view(field.key).starts_with("<xmlattr>.")) {
+            // Not a constant expression: the build fails.
+            throw "a member asked by its file key has a child key";
+        }
+        add(field.key);
+    }
+    for (const char* name : field.questions.names) {
+        if (name != nullptr) {
+            add(name);
+        }
+    }
+}
+
+// The rows that answer the question keys of a peripheral record's field table: each key answers its row's
+// member of the record that RecordAt (document, index) finds.
+template <const auto& Fields, auto RecordAt>
+consteval auto QuestionRows() {
+    return []<std::size_t... I>(std::index_sequence<I...>) {
+        std::array<Row, (QuestionCount(std::get<I>(Fields).questions) + ... + 0)> rows{};
+        std::size_t at = 0;
+        (AddQuestionRows<RecordAt, std::get<I>(Fields).member>(std::get<I>(Fields), rows, at), ...);
+        return rows;
+    }
+    (std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(Fields)>>>{});
 }
 
 // ---- Processor -------------------------------------------------------------------------------------------
@@ -45,21 +118,6 @@ std::optional<std::int32_t> UartCount(CCycloneVDocument& document, int) {
     return static_cast<std::int32_t>(configs->uarts.size());
 }
 
-// A field of the UART record at index; a clock answers its low 32 bits.
-template <auto Field>
-std::optional<std::int32_t> UartField(CCycloneVDocument& document, int index) {
-    const CUart* uart = UartRecord(document, index);
-    if (uart == nullptr) {
-        return std::nullopt;
-    }
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(uart->*Field));
-}
-
-std::optional<std::string> UartId(CCycloneVDocument& document, int index) {
-    const CUart* uart = UartRecord(document, index);
-    return uart != nullptr ? std::optional<std::string>(uart->id) : std::nullopt;
-}
-
 std::optional<std::string> UartInit(CCycloneVDocument& document, int) {
     const CCycloneVSettings* settings = Settings(document);
     const QUARN::CZELKQuarnFerUart* uart = settings != nullptr ? settings->GetUart() : nullptr;
@@ -83,47 +141,28 @@ std::optional<std::string> UartReg(CCycloneVDocument& document, int index) {
     return (*channel)->GetUartReg();
 }
 
-constexpr auto kUartRows = MakeParamTable<CCycloneVDocument>({
+constexpr Row kUartOwnRows[] = {
     {"CFG_PERIPH_UART", Row::Number{UartCount}},
     {"CFG_UART_COUNT", Row::Number{UartCount}},
-    {"CFG_PERIPH_UART_USE", Row::Number{UartField<&CUart::use>}},
-    {"CFG_UART_USE", Row::Number{UartField<&CUart::use>}},
-    {"CFG_PERIPH_UARTID", Row::Text{UartId}},
-    {"CFG_UARTID", Row::Text{UartId}},
     {"CFG_UART_INIT", Row::Text{UartInit}},
     {"CFG_UART_REG", Row::Text{UartReg}},
-    {"CFG_UART_IPL", Row::Number{UartField<&CUart::interruptLevel>}},
-    {"CFG_UART_TXBUFSZ", Row::Number{UartField<&CUart::txBufferSize>}},
-    {"CFG_UART_RXBUFSZ", Row::Number{UartField<&CUart::rxBufferSize>}},
-    {"CFG_UART_XOFF", Row::Number{UartField<&CUart::xoffLevel>}},
-    {"CFG_UART_XON", Row::Number{UartField<&CUart::xonLevel>}},
-    {"CFG_UART_RTRG", Row::Number{UartField<&CUart::rxTrigger>}},
-    {"CFG_UART_TTRG", Row::Number{UartField<&CUart::txTrigger>}},
-    {"CFG_UART_FIFO", Row::Number{UartField<&CUart::fifo>}},
-    {"CFG_UART_CLK", Row::Number{UartField<&CUart::clock>}},
-});
+};
+
+// The own rows and the record's values (use, id, levels, sizes, clock) under the question keys of its table.
+constexpr auto kUartRows =
+    MakeParamTable<CCycloneVDocument>(QuestionRows<PeripheralFields::kUart, UartRecord>(), kUartOwnRows);
 
 // ---- Ethernet controllers --------------------------------------------------------------------------------
 
 // The record of the controller at index; a controller that the project does not hold answers the values
 // of a reset record.
-CEther EtherRecord(CCycloneVDocument& document, int index) {
+const CEther* EtherRecord(CCycloneVDocument& document, int index) {
     const CCycloneVConfigs* configs = Configs(document);
     if (const CEther* ether = configs != nullptr ? ListEntry(configs->ethers, index) : nullptr) {
-        return *ether;
+        return ether;
     }
-    CEther reset;
-    reset.Reset();
-    return reset;
-}
-
-template <auto Field>
-std::optional<std::int32_t> EtherField(CCycloneVDocument& document, int index) {
-    return static_cast<std::int32_t>(EtherRecord(document, index).*Field);
-}
-
-std::optional<std::string> EtherName(CCycloneVDocument& document, int index) {
-    return EtherRecord(document, index).name;
+    static const CEther reset; // constructed with the Reset values
+    return &reset;
 }
 
 std::optional<std::int32_t> EtherCount(CCycloneVDocument& document, int) {
@@ -226,38 +265,23 @@ std::optional<std::int32_t> SnmpUse(CCycloneVDocument&, int) {
     return IsSnmpUsed() ? 1 : 0;
 }
 
-constexpr auto kEtherRows = MakeParamTable<CCycloneVDocument>({
+constexpr Row kEtherOwnRows[] = {
     {"CFG_PERIPH_ETHER", Row::Number{EtherCount}},
-    {"CFG_PERIPH_ETHER_USE", Row::Number{EtherField<&CEther::use>}},
-    {"CFG_PERIPH_ETHER_JUMBOFRAME", Row::Number{EtherField<&CEther::jumboFrame>}},
-    {"CFG_PERIPH_ETHER_NAME", Row::Text{EtherName}},
     {"CFG_PERIPH_ETHER_OPS_COUNT", Row::Number{EtherOperationCount}},
     {"CFG_PERIPH_ETHER_OPS_FUNC", Row::Text{EtherOperation}},
     {"CFG_PERIPH_ETHER_VLAN", Row::Number{EtherVlan}},
-    {"CFG_ETHER_INTLVL", Row::Number{EtherField<&CEther::interruptLevel>}},
-    {"CFG_ETHER_PHYID", Row::Number{EtherField<&CEther::phyId>}},
-    {"CFG_ETHER_PHYMODE", Row::Number{EtherField<&CEther::phyMode>}},
-    {"CFG_ETHER_PHYTYPE", Row::Number{EtherField<&CEther::phyType>}},
-    {"CFG_ETHER_FILTERMODE", Row::Number{EtherField<&CEther::filterMode>}},
-    {"CFG_ETHER_CSUM_MODE", Row::Number{EtherField<&CEther::checksumMode>}},
-    {"CFG_ETHER_MDCCLK", Row::Number{EtherField<&CEther::mdcClock>}},
-    {"CFG_ETHER_TXBUFFERCNT", Row::Number{EtherField<&CEther::txBufferCount>}},
-    {"CFG_ETHER_RXBUFFERCNT", Row::Number{EtherField<&CEther::rxBufferCount>}},
-    {"CFG_PERIPH_ETHER_RXBUFFER", Row::Number{EtherField<&CEther::rxBufferCount>}},
-    {"CFG_ETHER_BUFFERSIZE", Row::Number{EtherField<&CEther::bufferSize>}},
-    {"CFG_ETHER_CTLTASKPRI", Row::Number{EtherField<&CEther::ctlTaskPriority>}},
-    {"CFG_ETHER_SNDTASKPRI", Row::Number{EtherField<&CEther::sndTaskPriority>}},
-    {"CFG_ETHER_RCVTASKPRI", Row::Number{EtherField<&CEther::rcvTaskPriority>}},
-    {"CFG_ETHER_CTLTASKSTK", Row::Number{EtherField<&CEther::ctlTaskStack>}},
-    {"CFG_ETHER_SNDTASKSTK", Row::Number{EtherField<&CEther::sndTaskStack>}},
-    {"CFG_ETHER_RCVTASKSTK", Row::Number{EtherField<&CEther::rcvTaskStack>}},
     {"CFG_PERIPH_ETHER_NET_HW_OS", Row::Number{NetHwOs}},
     {"CFG_PERIPH_ETHER_SET_USE", Row::Command{SetEtherUse}},
     {"CFG_PERIPH_NETBUF_SIZE", Row::Command{NetBufferSize}},
     {"CFG_PERIPH_WIRL5_IF_COUNT", Row::Command{NetworkInterfaceCount}},
     {"CFG_PERIPH_WIRL5_IFDEV", Row::Command{NetworkInterfaceDevice}},
     {"CFG_PERIPH_ETHER_SNMP_USE", Row::Number{SnmpUse}},
-});
+};
+
+// The own rows and the record's values (use, name, levels, PHY, buffers, tasks) under the question keys of
+// its table.
+constexpr auto kEtherRows =
+    MakeParamTable<CCycloneVDocument>(QuestionRows<PeripheralFields::kEther, EtherRecord>(), kEtherOwnRows);
 
 } // namespace
 

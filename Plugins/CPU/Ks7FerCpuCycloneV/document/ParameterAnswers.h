@@ -169,6 +169,20 @@ consteval ParamTable<Document, N> MakeParamTable(const ParamRow<Document> (&rows
     return ParamTable<Document, N>(rows);
 }
 
+// The table of rows made elsewhere (from a record's field table) followed by a layer's own rows.
+template <class Document, std::size_t M, std::size_t N>
+consteval ParamTable<Document, M + N> MakeParamTable(const std::array<ParamRow<Document>, M>& made,
+                                                     const ParamRow<Document> (&rows)[N]) {
+    ParamRow<Document> all[M + N]{};
+    for (std::size_t i = 0; i < M; ++i) {
+        all[i] = made[i];
+    }
+    for (std::size_t i = 0; i < N; ++i) {
+        all[M + i] = rows[i];
+    }
+    return ParamTable<Document, M + N>(all);
+}
+
 // Answers the request from the row of its key; true when the row answered.
 template <class Document>
 bool AnswerFromRow(const ParamRow<Document>& row, Document& document, const ParamRequest& request) {

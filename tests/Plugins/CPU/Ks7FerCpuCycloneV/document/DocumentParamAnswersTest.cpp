@@ -3,6 +3,7 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/document/ParameterAnswers.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/project/CycloneVConfigs.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/project/Ks7FerCpuConfigsBase.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/project/PeripheralRecords.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/settings/CycloneVSettings.h"
 #include "framework/host/PluginModuleFixture.h"
 #include "framework/host/ZELKpApp.h"
@@ -21,7 +22,9 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -290,6 +293,118 @@ TEST_F(DocumentParamTest, EveryKeyOfEveryLayerOnTheSampleProject) {
         EXPECT_EQ(value, -7);
         EXPECT_TRUE(buffer.Untouched());
     }
+}
+
+// ---- The question keys of the record tables ---------------------------------------------------------------
+
+// Records whose every member holds a value of its own: each question key of the UART and Ethernet tables
+// answers its own member, of the record that the index names, and every such key is one of the cases.
+TEST_F(DocumentParamTest, EveryQuestionKeyOfTheRecordTablesAnswersItsMember) {
+    ASSERT_EQ(configs->uarts.size(), 2u);
+    ASSERT_EQ(configs->ethers.size(), 1u);
+    CUart& uart = configs->uarts[1];
+    uart.use = true;
+    uart.id = "DID_ASKED";
+    uart.name = "never asked";
+    uart.interruptLevel = 31;
+    uart.txBufferSize = 32;
+    uart.rxBufferSize = 33;
+    uart.xoffLevel = 34;
+    uart.xonLevel = 35;
+    uart.fifo = false;
+    uart.rxTrigger = 36;
+    uart.txTrigger = 37;
+    uart.clock = 0x100000026u; // its low 32 bits: 38
+    CEther& ether = configs->ethers[0];
+    ether.use = true;
+    ether.jumboFrame = false;
+    ether.name = "asked name";
+    ether.interruptLevel = 51;
+    ether.phyId = -52;
+    ether.phyType = 53;
+    ether.phyMode = 54;
+    ether.filterMode = 55;
+    ether.checksumMode = 56;
+    ether.mdcClock = 57;
+    ether.txBufferCount = 58;
+    ether.rxBufferCount = 59;
+    ether.bufferSize = 60;
+    ether.ctlTaskPriority = 61;
+    ether.sndTaskPriority = 62;
+    ether.rcvTaskPriority = 63;
+    ether.ctlTaskStack = 64;
+    ether.sndTaskStack = 65;
+    ether.rcvTaskStack = 66;
+    const struct {
+        const char* key;
+        int index;
+        std::variant<int, const char*> expected;
+    } cases[] = {
+        {"CFG_PERIPH_UART_USE", 1, 1},
+        {"CFG_UART_USE", 1, 1},
+        {"CFG_PERIPH_UARTID", 1, "DID_ASKED"},
+        {"CFG_UARTID", 1, "DID_ASKED"},
+        {"CFG_UART_IPL", 1, 31},
+        {"CFG_UART_TXBUFSZ", 1, 32},
+        {"CFG_UART_RXBUFSZ", 1, 33},
+        {"CFG_UART_XOFF", 1, 34},
+        {"CFG_UART_XON", 1, 35},
+        {"CFG_UART_FIFO", 1, 0},
+        {"CFG_UART_RTRG", 1, 36},
+        {"CFG_UART_TTRG", 1, 37},
+        {"CFG_UART_CLK", 1, 38},
+        {"CFG_PERIPH_ETHER_USE", 0, 1},
+        {"CFG_PERIPH_ETHER_JUMBOFRAME", 0, 0},
+        {"CFG_PERIPH_ETHER_NAME", 0, "asked name"},
+        {"CFG_ETHER_INTLVL", 0, 51},
+        {"CFG_ETHER_PHYID", 0, -52},
+        {"CFG_ETHER_PHYTYPE", 0, 53},
+        {"CFG_ETHER_PHYMODE", 0, 54},
+        {"CFG_ETHER_FILTERMODE", 0, 55},
+        {"CFG_ETHER_CSUM_MODE", 0, 56},
+        {"CFG_ETHER_MDCCLK", 0, 57},
+        {"CFG_ETHER_TXBUFFERCNT", 0, 58},
+        {"CFG_ETHER_RXBUFFERCNT", 0, 59},
+        {"CFG_PERIPH_ETHER_RXBUFFER", 0, 59},
+        {"CFG_ETHER_BUFFERSIZE", 0, 60},
+        {"CFG_ETHER_CTLTASKPRI", 0, 61},
+        {"CFG_ETHER_SNDTASKPRI", 0, 62},
+        {"CFG_ETHER_RCVTASKPRI", 0, 63},
+        {"CFG_ETHER_CTLTASKSTK", 0, 64},
+        {"CFG_ETHER_SNDTASKSTK", 0, 65},
+        {"CFG_ETHER_RCVTASKSTK", 0, 66},
+    };
+    std::set<std::string> cased;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        cased.insert(c.key);
+        if (const int* number = std::get_if<int>(&c.expected)) {
+            int value = -7;
+            EXPECT_EQ(AskInt(c.key, c.index, value), 1);
+            EXPECT_EQ(value, *number);
+        } else {
+            AskerBuffer buffer;
+            EXPECT_EQ(AskText(c.key, c.index, buffer), 1);
+            EXPECT_STREQ(buffer.data(), std::get<const char*>(c.expected));
+        }
+    }
+    std::set<std::string> tableKeys;
+    auto collect = [&](const auto&... field) {
+        auto one = [&](const auto& f) {
+            if (f.questions.byFileKey) {
+                tableKeys.insert(f.key);
+            }
+            for (const char* name : f.questions.names) {
+                if (name != nullptr) {
+                    tableKeys.insert(name);
+                }
+            }
+        };
+        (one(field), ...);
+    };
+    std::apply(collect, PeripheralFields::kUart);
+    std::apply(collect, PeripheralFields::kEther);
+    EXPECT_EQ(tableKeys, cased);
 }
 
 // ---- Forwarding and its refusal ---------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "Plugins/CPU/Ks7FerCpuCycloneV/project/PeripheralRecordFields.h"
 #include "support/MarkupText.h"
+#include "support/RecordLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,15 @@ TEST(PeripheralRecords, NewAndResetRecordsHoldTheResetValues) {
     CEther ether = ChangedEther();
     ether.Reset();
     EXPECT_EQ(Fields(ether), kEtherReset) << "the control task's values are reset too";
+}
+
+// Reading, writing, the parameter answers and the tests' views go by the tables: a member without a row
+// would be neither saved nor answered.
+TEST(PeripheralRecords, TablesNameEveryMemberInDeclaredOrder) {
+    EXPECT_EQ(testsupport::TableLayoutFault<CIntc>(PeripheralFields::kIntc), "");
+    EXPECT_EQ(testsupport::TableLayoutFault<CPTimer>(PeripheralFields::kPTimer), "");
+    EXPECT_EQ(testsupport::TableLayoutFault<CUart>(PeripheralFields::kUart), "");
+    EXPECT_EQ(testsupport::TableLayoutFault<CEther>(PeripheralFields::kEther), "");
 }
 
 // Every keyed field is overwritten, so a changed record shows each read default; the control task of an

@@ -1,0 +1,21 @@
+# Compiles SOURCE on its own with CASE defined, with the include folders INCLUDES. Fails unless the compiler
+# refuses it with MESSAGE among its diagnostics, or, when MESSAGE is empty, unless it accepts it.
+set(flags -std=c++20 -fsyntax-only -DCASE=${CASE})
+foreach(dir IN LISTS INCLUDES)
+    list(APPEND flags -I${dir})
+endforeach()
+execute_process(COMMAND ${COMPILER} ${flags} ${SOURCE} RESULT_VARIABLE result OUTPUT_VARIABLE output
+                ERROR_VARIABLE output)
+if("${MESSAGE}" STREQUAL "")
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "case ${CASE} does not compile:\n${output}")
+    endif()
+    return()
+endif()
+if(result EQUAL 0)
+    message(FATAL_ERROR "case ${CASE} compiles")
+endif()
+string(FIND "${output}" "${MESSAGE}" at)
+if(at EQUAL -1)
+    message(FATAL_ERROR "case ${CASE} is refused, but not with \"${MESSAGE}\":\n${output}")
+endif()
