@@ -98,6 +98,9 @@ protected:
 
 private:
     LRESULT OnPluginMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // A log line (0x8001), and an object's add, remove or update (0x8003 to 0x8005), kept and traced.
+    LRESULT KeepLog(const ZELKP_LOG_RECORD& record);
+    LRESULT KeepObject(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT AnswerParam(WPARAM kind, ZELKP_PARAM_QUERY& query);
     LRESULT AnswerPeripheral(WPARAM kind, ZELKP_PERIPH_QUERY& query);
 };
