@@ -10,6 +10,7 @@
 #include "platform/win32/Button.h"
 #include "support/ReentrantHost.h"
 #include "support/TempFolder.h"
+#include "support/WindowLookup.h"
 #include "testkit/Person.h"
 
 #include <boost/property_tree/ptree.hpp>
@@ -85,35 +86,7 @@ public:
     }
     // The first descendant of the shown form with that identifier and, when given, that class.
     HWND Control(int id, const char* className = nullptr) {
-        return Find(FormWindow(shownForm), id, className);
-    }
-    static HWND Find(HWND root, int id, const char* className) {
-        for (HWND child = GetWindow(root, GW_CHILD); child != nullptr;
-             child = GetWindow(child, GW_HWNDNEXT)) {
-            char name[64] = {};
-            GetClassNameA(child, name, sizeof name);
-            if (GetDlgCtrlID(child) == id && (className == nullptr || std::string(name) == className)) {
-                return child;
-            }
-            if (HWND found = Find(child, id, className)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-    static HWND FindOfClass(HWND root, const char* className) {
-        for (HWND child = GetWindow(root, GW_CHILD); child != nullptr;
-             child = GetWindow(child, GW_HWNDNEXT)) {
-            char name[64] = {};
-            GetClassNameA(child, name, sizeof name);
-            if (std::string(name) == className) {
-                return child;
-            }
-            if (HWND found = FindOfClass(child, className)) {
-                return found;
-            }
-        }
-        return nullptr;
+        return testsupport::FindControl(FormWindow(shownForm), id, className);
     }
 
     int FormCount() {
@@ -194,7 +167,7 @@ void ClickUse(HostReentryTest& test, int use) {
 }
 
 void SelectCoreTab(HostReentryTest& test, int tab) {
-    HWND tabs = HostReentryTest::FindOfClass(test.FormWindow(kCoreForm), "SysTabControl32");
+    HWND tabs = testsupport::FindOfClass(test.FormWindow(kCoreForm), "SysTabControl32");
     ASSERT_NE(tabs, nullptr);
     testkit::SelectTab(tabs, tab);
 }
