@@ -7,6 +7,16 @@
 
 namespace host {
 
+namespace {
+
+// The fields that a parameter and a peripheral query share.
+template <class Query>
+HostQuestion QuestionOf(WPARAM kind, const Query& query) {
+    return {kind, query.name != nullptr ? query.name : "", query.type, query.index, query.mode, query.origin};
+}
+
+} // namespace
+
 const char* ObjectMessage::Verb() const {
     switch (message) {
     case ZELKP_MSG_ADD_OBJECT:
@@ -102,9 +112,7 @@ LRESULT HostFrame::KeepObject(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT HostFrame::AnswerParam(WPARAM kind, ZELKP_PARAM_QUERY& query) {
-    ParamQuestion question{
-        kind, query.name != nullptr ? query.name : "", query.type, query.index, query.mode, query.origin,
-        false};
+    ParamQuestion question{QuestionOf(kind, query), false};
     const ParamAnswer* answer = answers.FindParam(static_cast<int>(kind), question.name, query.index);
     const std::vector<const TaskAnswer*> tasks = answers.Tasks(static_cast<int>(kind));
     if (answer == nullptr && query.out != nullptr && !tasks.empty() && question.name == "CFG_TSK_COUNT") {
@@ -140,13 +148,7 @@ LRESULT HostFrame::AnswerParam(WPARAM kind, ZELKP_PARAM_QUERY& query) {
 }
 
 LRESULT HostFrame::AnswerPeripheral(WPARAM kind, ZELKP_PERIPH_QUERY& query) {
-    PeripheralQuestion question{kind,
-                                query.name != nullptr ? query.name : "",
-                                query.type,
-                                query.index,
-                                query.mode,
-                                query.origin,
-                                query.peripheral != nullptr ? query.peripheral : "",
+    PeripheralQuestion question{QuestionOf(kind, query), query.peripheral != nullptr ? query.peripheral : "",
                                 0};
     const PeripheralAnswer* answer =
         answers.FindPeripheral(static_cast<int>(kind), question.peripheral, query.mode);

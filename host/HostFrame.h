@@ -32,23 +32,21 @@ struct ObjectMessage {
     ObjectCopy record; // the record as the host's describer read it during the message
 };
 
-struct ParamQuestion {
+// What the frame keeps of every question to the host: the plug-in kind it is for and the query's fields.
+struct HostQuestion {
     WPARAM kind = 0;
     std::string name;
     int type = 0;
     int index = 0;
     int mode = 0;
     const void* origin = nullptr;
+};
+
+struct ParamQuestion : HostQuestion {
     bool answered = false;
 };
 
-struct PeripheralQuestion {
-    WPARAM kind = 0;
-    std::string name;
-    int type = 0;
-    int index = 0;
-    int mode = 0;
-    const void* origin = nullptr;
+struct PeripheralQuestion : HostQuestion {
     std::string peripheral;
     LRESULT result = 0;
 };

@@ -38,10 +38,8 @@ std::string Heading(const json& action) {
     return text;
 }
 
-// The record of a question to the host, with the fields that a parameter and a peripheral question
-// share; the caller appends its own.
-template <class Question>
-json QuestionRecord(const char* record, const Question& question, const char* origin) {
+// The record of a question to the host with the fields every question has; the caller appends its own.
+json QuestionRecord(const char* record, const HostQuestion& question, const char* origin) {
     return json{
         {"record", record},      {"kind", question.kind},   {"name", Utf8(question.name)},
         {"type", question.type}, {"index", question.index}, {"mode", question.mode},
