@@ -127,9 +127,7 @@ public:
 protected:
     void SetUp() override {
         ASSERT_TRUE(session.IsReady()) << session.Error();
-        std::string error;
-        ASSERT_TRUE(session.Frame().answers.Load((kSampleTree / "host-answers.txt").string(), error))
-            << error;
+        ASSERT_EQ(testsupport::LoadSampleAnswers(session), "");
         // The kernel plug-in names two handlers of every core, both of exception 2, so that a core page asks
         // it several questions as it reads the handlers back.
         auto answer = [&](const char* name, bool isText, long long number, const char* text) {
