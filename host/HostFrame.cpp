@@ -7,6 +7,16 @@
 
 namespace host {
 
+namespace {
+
+// The fields that a parameter and a peripheral query share.
+template <class Query>
+HostQuestion QuestionOf(WPARAM kind, const Query& query) {
+    return {kind, query.name != nullptr ? query.name : "", query.type, query.index, query.mode, query.origin};
+}
+
+} // namespace
+
 const char* ObjectMessage::Verb() const {
     switch (message) {
     case ZELKP_MSG_ADD_OBJECT:
@@ -55,39 +65,12 @@ LRESULT HostFrame::OnPluginMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         onMessage(message, wParam, lParam);
     }
     switch (message) {
-    case ZELKP_MSG_LOG: {
-        const auto* record = reinterpret_cast<const ZELKP_LOG_RECORD*>(lParam);
-        LogLine line{record->level, record->reserved, record->length,
-                     record->text != nullptr ? record->text : ""};
-        if (trace != nullptr) {
-            *trace << "host: log " << line.level << ": " << platform::Cp932ToUtf8(line.text) << '\n';
-        }
-        logLines.push_back(std::move(line));
-        if (sink != nullptr) {
-            sink->OnLog(logLines.back());
-        }
-        return 0;
-    }
+    case ZELKP_MSG_LOG:
+        return KeepLog(*reinterpret_cast<const ZELKP_LOG_RECORD*>(lParam));
     case ZELKP_MSG_ADD_OBJECT:
     case ZELKP_MSG_REMOVE_OBJECT:
-    case ZELKP_MSG_UPDATE_OBJECT: {
-        ObjectMessage object{message, wParam, describeObject ? describeObject(wParam, lParam) : ObjectCopy()};
-        if (trace != nullptr) {
-            *trace << "host: " << object.Verb() << " object kind " << object.Kind();
-            if (object.Kind() == ZELKP_OBJ_EXCEPTION) {
-                *trace << " core " << object.Core();
-            }
-            if (!object.record.type.empty()) {
-                *trace << ": " << platform::Cp932ToUtf8(object.record.Text());
-            }
-            *trace << '\n';
-        }
-        objects.push_back(std::move(object));
-        if (sink != nullptr) {
-            sink->OnObject(objects.back());
-        }
-        return 0;
-    }
+    case ZELKP_MSG_UPDATE_OBJECT:
+        return KeepObject(message, wParam, lParam);
     case ZELKP_MSG_QUERY_PARAM:
         return AnswerParam(wParam, *reinterpret_cast<ZELKP_PARAM_QUERY*>(lParam));
     case ZELKP_MSG_QUERY_PERIPHERAL:
@@ -97,10 +80,39 @@ LRESULT HostFrame::OnPluginMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+LRESULT HostFrame::KeepLog(const ZELKP_LOG_RECORD& record) {
+    LogLine line{record.level, record.reserved, record.length, record.text != nullptr ? record.text : ""};
+    if (trace != nullptr) {
+        *trace << "host: log " << line.level << ": " << platform::Cp932ToUtf8(line.text) << '\n';
+    }
+    logLines.push_back(std::move(line));
+    if (sink != nullptr) {
+        sink->OnLog(logLines.back());
+    }
+    return 0;
+}
+
+LRESULT HostFrame::KeepObject(UINT message, WPARAM wParam, LPARAM lParam) {
+    ObjectMessage object{message, wParam, describeObject ? describeObject(wParam, lParam) : ObjectCopy()};
+    if (trace != nullptr) {
+        *trace << "host: " << object.Verb() << " object kind " << object.Kind();
+        if (object.Kind() == ZELKP_OBJ_EXCEPTION) {
+            *trace << " core " << object.Core();
+        }
+        if (!object.record.type.empty()) {
+            *trace << ": " << platform::Cp932ToUtf8(object.record.Text());
+        }
+        *trace << '\n';
+    }
+    objects.push_back(std::move(object));
+    if (sink != nullptr) {
+        sink->OnObject(objects.back());
+    }
+    return 0;
+}
+
 LRESULT HostFrame::AnswerParam(WPARAM kind, ZELKP_PARAM_QUERY& query) {
-    ParamQuestion question{
-        kind, query.name != nullptr ? query.name : "", query.type, query.index, query.mode, query.origin,
-        false};
+    ParamQuestion question{QuestionOf(kind, query), false};
     const ParamAnswer* answer = answers.FindParam(static_cast<int>(kind), question.name, query.index);
     const std::vector<const TaskAnswer*> tasks = answers.Tasks(static_cast<int>(kind));
     if (answer == nullptr && query.out != nullptr && !tasks.empty() && question.name == "CFG_TSK_COUNT") {
@@ -136,13 +148,7 @@ LRESULT HostFrame::AnswerParam(WPARAM kind, ZELKP_PARAM_QUERY& query) {
 }
 
 LRESULT HostFrame::AnswerPeripheral(WPARAM kind, ZELKP_PERIPH_QUERY& query) {
-    PeripheralQuestion question{kind,
-                                query.name != nullptr ? query.name : "",
-                                query.type,
-                                query.index,
-                                query.mode,
-                                query.origin,
-                                query.peripheral != nullptr ? query.peripheral : "",
+    PeripheralQuestion question{QuestionOf(kind, query), query.peripheral != nullptr ? query.peripheral : "",
                                 0};
     const PeripheralAnswer* answer =
         answers.FindPeripheral(static_cast<int>(kind), question.peripheral, query.mode);

@@ -32,23 +32,21 @@ struct ObjectMessage {
     ObjectCopy record; // the record as the host's describer read it during the message
 };
 
-struct ParamQuestion {
+// What the frame keeps of every question to the host: the plug-in kind it is for and the query's fields.
+struct HostQuestion {
     WPARAM kind = 0;
     std::string name;
     int type = 0;
     int index = 0;
     int mode = 0;
     const void* origin = nullptr;
+};
+
+struct ParamQuestion : HostQuestion {
     bool answered = false;
 };
 
-struct PeripheralQuestion {
-    WPARAM kind = 0;
-    std::string name;
-    int type = 0;
-    int index = 0;
-    int mode = 0;
-    const void* origin = nullptr;
+struct PeripheralQuestion : HostQuestion {
     std::string peripheral;
     LRESULT result = 0;
 };
@@ -98,6 +96,9 @@ protected:
 
 private:
     LRESULT OnPluginMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // A log line (0x8001), and an object's add, remove or update (0x8003 to 0x8005), kept and traced.
+    LRESULT KeepLog(const ZELKP_LOG_RECORD& record);
+    LRESULT KeepObject(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT AnswerParam(WPARAM kind, ZELKP_PARAM_QUERY& query);
     LRESULT AnswerPeripheral(WPARAM kind, ZELKP_PERIPH_QUERY& query);
 };

@@ -38,6 +38,15 @@ std::string Heading(const json& action) {
     return text;
 }
 
+// The record of a question to the host with the fields every question has; the caller appends its own.
+json QuestionRecord(const char* record, const HostQuestion& question, const char* origin) {
+    return json{
+        {"record", record},      {"kind", question.kind},   {"name", Utf8(question.name)},
+        {"type", question.type}, {"index", question.index}, {"mode", question.mode},
+        {"origin", origin},
+    };
+}
+
 } // namespace
 
 std::string TreeLines(const json& node, int depth) {
@@ -197,14 +206,9 @@ void HostOutput::OnObject(const ObjectMessage& object) {
 void HostOutput::OnQuestion(const ParamQuestion& question) {
     const char* origin = OriginOf(question.origin);
     if (m_json) {
-        Write(json{{"record", "question"},
-                   {"kind", question.kind},
-                   {"name", Utf8(question.name)},
-                   {"type", question.type},
-                   {"index", question.index},
-                   {"mode", question.mode},
-                   {"origin", origin},
-                   {"answered", question.answered}});
+        json record = QuestionRecord("question", question, origin);
+        record["answered"] = question.answered;
+        Write(record);
     } else {
         Line("question to kind " + std::to_string(question.kind) + ": " + Utf8(question.name) + "[" +
              std::to_string(question.index) + "] type " + std::to_string(question.type) + " mode " +
@@ -216,15 +220,10 @@ void HostOutput::OnQuestion(const ParamQuestion& question) {
 void HostOutput::OnPeripheralQuestion(const PeripheralQuestion& question) {
     const char* origin = OriginOf(question.origin);
     if (m_json) {
-        Write(json{{"record", "periph-question"},
-                   {"kind", question.kind},
-                   {"name", Utf8(question.name)},
-                   {"type", question.type},
-                   {"index", question.index},
-                   {"mode", question.mode},
-                   {"origin", origin},
-                   {"peripheral", Utf8(question.peripheral)},
-                   {"result", question.result}});
+        json record = QuestionRecord("periph-question", question, origin);
+        record["peripheral"] = Utf8(question.peripheral);
+        record["result"] = question.result;
+        Write(record);
     } else {
         Line("peripheral question to kind " + std::to_string(question.kind) + ": " + Utf8(question.name) +
              " " + Utf8(question.peripheral) + " mode " + std::to_string(question.mode) + " from " + origin +

@@ -24,12 +24,36 @@ CZELKQuarnElement* CZELKQuarnUIContainer::Find(const std::string& controlId) con
     return found == elements.end() ? nullptr : found->second;
 }
 
+CZELKQuarnCheckBox* CZELKQuarnUIContainer::CheckBoxOf(const std::string& controlId) const {
+    return QUARN::CheckBoxOf(Find(controlId));
+}
+
+CZELKQuarnSpinBox* CZELKQuarnUIContainer::SpinBoxOf(const std::string& controlId) const {
+    return QUARN::SpinBoxOf(Find(controlId));
+}
+
+CZELKQuarnComboBox* CZELKQuarnUIContainer::ComboBoxOf(const std::string& controlId) const {
+    return QUARN::ComboBoxOf(Find(controlId));
+}
+
 bool CZELKQuarnUIContainer::IsEmpty() const {
     return elements.empty();
 }
 
 std::size_t CZELKQuarnUIContainer::Size() const {
     return elements.size();
+}
+
+CZELKQuarnCheckBox* CheckBoxOf(CZELKQuarnElement* found) {
+    return found != nullptr ? found->AsCheckBox() : nullptr;
+}
+
+CZELKQuarnSpinBox* SpinBoxOf(CZELKQuarnElement* found) {
+    return found != nullptr ? found->AsSpinBox() : nullptr;
+}
+
+CZELKQuarnComboBox* ComboBoxOf(CZELKQuarnElement* found) {
+    return found != nullptr ? found->AsComboBox() : nullptr;
 }
 
 } // namespace QUARN

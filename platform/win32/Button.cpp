@@ -58,6 +58,98 @@ LRESULT DialogCode(HWND window) {
     }
 }
 
+bool IsGroupBox(HWND window) {
+    return TypeOf(window) == BS_GROUPBOX;
+}
+
+bool Notifies(HWND window) {
+    return (GetWindowLongPtrA(window, GWL_STYLE) & BS_NOTIFY) != 0;
+}
+
+// WM_LBUTTONDOWN: a click takes the focus before anything else happens; a group box takes no clicks.
+LRESULT OnButtonDown(HWND window) {
+    if (IsGroupBox(window)) {
+        return 0;
+    }
+    SetFocus(window);
+    // Taking the focus may have destroyed the button.
+    if (ButtonState* state = StateOf<ButtonState>(window)) {
+        state->pushed = true;
+    }
+    return 0;
+}
+
+// WM_LBUTTONUP and the space bar's WM_KEYUP: a pushed button is clicked when it is let go.
+LRESULT Release(HWND window, ButtonState& state) {
+    if (state.pushed) {
+        state.pushed = false;
+        Click(window, state);
+    }
+    return 0;
+}
+
+// WM_KEYDOWN: the space bar pushes the button.
+LRESULT OnKeyDown(HWND window, ButtonState& state, WPARAM key) {
+    if (key == VK_SPACE && !IsGroupBox(window)) {
+        state.pushed = true;
+    }
+    return 0;
+}
+
+// BM_CLICK: a press and a release, as a person's click.
+LRESULT ClickAsPressed(HWND window) {
+    SendMessageA(window, WM_LBUTTONDOWN, 0, 0);
+    SendMessageA(window, WM_LBUTTONUP, 0, 0);
+    return 0;
+}
+
+// BM_SETCHECK: the program's change of state is not a click: the parent hears nothing.
+LRESULT SetCheck(HWND window, ButtonState& state, WPARAM check) {
+    if (HasCheck(TypeOf(window))) {
+        state.check = check > BST_INDETERMINATE ? BST_CHECKED : check;
+    }
+    return 0;
+}
+
+LRESULT GetState(const ButtonState& state) {
+    return static_cast<LRESULT>(state.check) | (state.pushed ? BST_PUSHED : 0) |
+           (state.focused ? BST_FOCUS : 0);
+}
+
+// BM_SETSTYLE: the low word of the style is replaced.
+LRESULT SetStyle(HWND window, WPARAM style) {
+    LONG_PTR bits = GetWindowLongPtrA(window, GWL_STYLE);
+    bits = (bits & ~static_cast<LONG_PTR>(0xFFFF)) | static_cast<LONG_PTR>(LOWORD(style));
+    SetWindowLongPtrA(window, GWL_STYLE, bits);
+    return 0;
+}
+
+LRESULT OnSetFocus(HWND window, ButtonState& state) {
+    state.focused = true;
+    if (Notifies(window)) {
+        platform::detail::NotifyCommand(window, BN_SETFOCUS);
+    }
+    return 0;
+}
+
+// WM_KILLFOCUS: a button that loses the focus is let go without a click.
+LRESULT OnKillFocus(HWND window, ButtonState& state) {
+    state.focused = false;
+    state.pushed = false;
+    if (Notifies(window)) {
+        platform::detail::NotifyCommand(window, BN_KILLFOCUS);
+    }
+    return 0;
+}
+
+// WM_ENABLE: a disabled button is let go without a click.
+LRESULT OnEnable(ButtonState& state, bool enabled) {
+    if (!enabled) {
+        state.pushed = false;
+    }
+    return 0;
+}
+
 } // namespace
 
 BOOL CheckDlgButton(HWND dialog, int id, UINT check) {
@@ -77,78 +169,36 @@ namespace platform::detail {
 
 LRESULT CALLBACK ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return WithState<ButtonState>(window, message, wParam, lParam, [&](ButtonState* state) -> LRESULT {
-        bool groupBox = TypeOf(window) == BS_GROUPBOX;
         switch (message) {
         case WM_NCDESTROY:
             return 0; // the state goes after this
         case WM_LBUTTONDOWN:
-            if (!groupBox) {
-                // A click takes the focus before anything else happens.
-                SetFocus(window);
-                if ((state = StateOf<ButtonState>(window)) != nullptr) {
-                    state->pushed = true;
-                }
-            }
-            return 0;
+            return OnButtonDown(window);
         case WM_LBUTTONUP:
-            if (state->pushed) {
-                state->pushed = false;
-                Click(window, *state);
-            }
-            return 0;
+            return Release(window, *state);
         case WM_KEYDOWN:
-            if (wParam == VK_SPACE && !groupBox) {
-                state->pushed = true;
-            }
-            return 0;
+            return OnKeyDown(window, *state, wParam);
         case WM_KEYUP:
-            if (wParam == VK_SPACE && state->pushed) {
-                state->pushed = false;
-                Click(window, *state);
-            }
-            return 0;
+            return wParam == VK_SPACE ? Release(window, *state) : 0;
         case BM_CLICK:
-            SendMessageA(window, WM_LBUTTONDOWN, 0, 0);
-            SendMessageA(window, WM_LBUTTONUP, 0, 0);
-            return 0;
+            return ClickAsPressed(window);
         case BM_SETCHECK:
-            // The program's change of state is not a click: the parent hears nothing.
-            if (HasCheck(TypeOf(window))) {
-                state->check = wParam > BST_INDETERMINATE ? BST_CHECKED : wParam;
-            }
-            return 0;
+            return SetCheck(window, *state, wParam);
         case BM_GETCHECK:
             return static_cast<LRESULT>(state->check);
         case BM_GETSTATE:
-            return static_cast<LRESULT>(state->check) | (state->pushed ? BST_PUSHED : 0) |
-                   (state->focused ? BST_FOCUS : 0);
+            return GetState(*state);
         case BM_SETSTATE:
             state->pushed = wParam != 0;
             return 0;
-        case BM_SETSTYLE: {
-            LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE);
-            style = (style & ~static_cast<LONG_PTR>(0xFFFF)) | static_cast<LONG_PTR>(LOWORD(wParam));
-            SetWindowLongPtrA(window, GWL_STYLE, style);
-            return 0;
-        }
+        case BM_SETSTYLE:
+            return SetStyle(window, wParam);
         case WM_SETFOCUS:
-            state->focused = true;
-            if ((GetWindowLongPtrA(window, GWL_STYLE) & BS_NOTIFY) != 0) {
-                NotifyCommand(window, BN_SETFOCUS);
-            }
-            return 0;
+            return OnSetFocus(window, *state);
         case WM_KILLFOCUS:
-            state->focused = false;
-            state->pushed = false;
-            if ((GetWindowLongPtrA(window, GWL_STYLE) & BS_NOTIFY) != 0) {
-                NotifyCommand(window, BN_KILLFOCUS);
-            }
-            return 0;
+            return OnKillFocus(window, *state);
         case WM_ENABLE:
-            if (wParam == FALSE) {
-                state->pushed = false;
-            }
-            return 0;
+            return OnEnable(*state, wParam != FALSE);
         case WM_GETDLGCODE:
             return DialogCode(window);
         default:

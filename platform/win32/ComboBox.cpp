@@ -10,6 +10,7 @@
 
 namespace {
 
+using platform::detail::CopyText;
 using platform::detail::StateOf;
 
 constexpr int kFieldHeight = 20;
@@ -91,6 +92,189 @@ void Choose(HWND window, ComboState& state, int index) {
     }
 }
 
+// What the field shows: the selected item's text, or nothing.
+std::string SelectedText(const ComboState& state) {
+    return state.selection >= 0 ? state.items[static_cast<std::size_t>(state.selection)].text : std::string();
+}
+
+// WM_CREATE: the field keeps its own height; the rest of the height asked for is the list's.
+LRESULT OnCreate(HWND window, ComboState& state, const CREATESTRUCTA* create) {
+    state.listHeight = create != nullptr ? std::max(create->cy - kFieldHeight, kItemHeight) : 0;
+    SetWindowPos(window, nullptr, 0, 0, create != nullptr ? create->cx : 0, kFieldHeight,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return 0;
+}
+
+// CB_INSERTSTRING: at the index, or at the end for a negative one, sorted or not.
+LRESULT InsertString(HWND window, ComboState& state, WPARAM at, std::string text) {
+    auto index = static_cast<INT_PTR>(at);
+    return Insert(window, state, std::move(text),
+                  index < 0 ? static_cast<INT_PTR>(state.items.size()) : index);
+}
+
+// CB_DELETESTRING: the item goes, and the selection with it; the number of items left.
+LRESULT DeleteString(ComboState& state, WPARAM at) {
+    if (!Valid(state, at)) {
+        return CB_ERR;
+    }
+    auto index = static_cast<int>(at);
+    state.items.erase(state.items.begin() + index);
+    if (state.selection == index) {
+        state.selection = -1;
+    } else if (state.selection > index) {
+        --state.selection;
+    }
+    return static_cast<LRESULT>(state.items.size());
+}
+
+LRESULT ResetContent(ComboState& state) {
+    state.items.clear();
+    state.selection = -1;
+    return CB_OKAY;
+}
+
+// CB_SETCURSEL: an index outside the list, -1 among them, leaves no item selected.
+LRESULT SetSelection(ComboState& state, WPARAM index) {
+    if (!Valid(state, index)) {
+        state.selection = -1;
+        return CB_ERR;
+    }
+    state.selection = static_cast<int>(index);
+    return state.selection;
+}
+
+LRESULT SetItemData(ComboState& state, WPARAM index, LONG_PTR data) {
+    if (!Valid(state, index)) {
+        return CB_ERR;
+    }
+    state.items[index].data = data;
+    return TRUE;
+}
+
+// CB_GETLBTEXT: the whole text of the item into the caller's buffer.
+LRESULT GetItemText(const ComboState& state, WPARAM index, char* buffer) {
+    if (!Valid(state, index)) {
+        return CB_ERR;
+    }
+    const std::string& text = state.items[index].text;
+    return CopyText(text, buffer, text.size() + 1);
+}
+
+// CB_SELECTSTRING: the next item that begins with the text is selected, as by the program.
+LRESULT SelectString(ComboState& state, WPARAM start, const std::string& text) {
+    int index = Find(state, start, text, false);
+    if (index != CB_ERR) {
+        state.selection = index;
+    }
+    return index;
+}
+
+LRESULT ShowDropDown(HWND window, ComboState& state, bool show) {
+    if (show) {
+        Drop(window, state);
+    } else {
+        CloseUp(window, state, false);
+    }
+    return TRUE;
+}
+
+// WM_LBUTTONDOWN: a press on the field takes the focus, then opens or closes the list.
+LRESULT OnButtonDown(HWND window, POINT point) {
+    if (point.y >= kFieldHeight) {
+        return 0;
+    }
+    SetFocus(window);
+    // Taking the focus may have destroyed the control.
+    ComboState* state = StateOf<ComboState>(window);
+    if (state == nullptr) {
+        return 0;
+    }
+    if (state->dropped) {
+        CloseUp(window, *state, false);
+    } else {
+        Drop(window, *state);
+    }
+    return 0;
+}
+
+// WM_LBUTTONUP: a release on an item of the open list chooses it and closes the list.
+LRESULT OnButtonUp(HWND window, ComboState& state, POINT point) {
+    if (!state.dropped || point.y < kFieldHeight) {
+        return 0;
+    }
+    int index = (point.y - kFieldHeight) / kItemHeight;
+    if (index < static_cast<int>(state.items.size())) {
+        Choose(window, state, index);
+        // The parent may have destroyed the control when it heard of the choice.
+        if (ComboState* still = StateOf<ComboState>(window)) {
+            CloseUp(window, *still, true);
+        }
+    }
+    return 0;
+}
+
+// WM_KEYDOWN: the arrows, Home and End choose; Enter and Escape close the list, choosing or not.
+LRESULT OnKeyDown(HWND window, ComboState& state, WPARAM key) {
+    auto count = static_cast<int>(state.items.size());
+    int target = state.selection;
+    switch (key) {
+    case VK_DOWN:
+        target = std::min(state.selection + 1, count - 1);
+        break;
+    case VK_UP:
+        target = state.selection < 0 ? 0 : std::max(state.selection - 1, 0);
+        break;
+    case VK_HOME:
+        target = 0;
+        break;
+    case VK_END:
+        target = count - 1;
+        break;
+    case VK_RETURN:
+        CloseUp(window, state, true);
+        return 0;
+    case VK_ESCAPE:
+        CloseUp(window, state, false);
+        return 0;
+    default:
+        return 0;
+    }
+    if (count > 0 && target != state.selection) {
+        Choose(window, state, target);
+    }
+    return 0;
+}
+
+// WM_CHAR: a typed character moves to the next item that begins with it.
+LRESULT OnChar(HWND window, ComboState& state, char typed) {
+    int index = Find(state, static_cast<WPARAM>(state.selection), std::string(1, typed), false);
+    if (index != CB_ERR && index != state.selection) {
+        Choose(window, state, index);
+    }
+    return 0;
+}
+
+LRESULT OnKillFocus(HWND window, ComboState& state) {
+    CloseUp(window, state, false);
+    platform::detail::NotifyCommand(window, CBN_KILLFOCUS);
+    return 0;
+}
+
+// WM_ENABLE: a disabled control closes its list.
+LRESULT OnEnable(HWND window, ComboState& state, bool enabled) {
+    if (!enabled) {
+        CloseUp(window, state, false);
+    }
+    return 0;
+}
+
+// WM_GETDLGCODE: an open list takes Enter and Escape itself.
+LRESULT DialogCode(const ComboState& state, const MSG* pending) {
+    bool listKey = pending != nullptr && pending->message == WM_KEYDOWN &&
+                   (pending->wParam == VK_RETURN || pending->wParam == VK_ESCAPE);
+    return DLGC_WANTARROWS | DLGC_WANTCHARS | (state.dropped && listKey ? DLGC_WANTMESSAGE : 0);
+}
+
 } // namespace
 
 namespace platform::detail {
@@ -98,84 +282,40 @@ namespace platform::detail {
 LRESULT CALLBACK ComboBoxProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return WithState<ComboState>(window, message, wParam, lParam, [&](ComboState* state) -> LRESULT {
         switch (message) {
-        case WM_CREATE: {
-            const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-            state->listHeight = create != nullptr ? std::max(create->cy - kFieldHeight, kItemHeight) : 0;
-            SetWindowPos(window, nullptr, 0, 0, create != nullptr ? create->cx : 0, kFieldHeight,
-                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-            return 0;
-        }
+        case WM_CREATE:
+            return OnCreate(window, *state, reinterpret_cast<const CREATESTRUCTA*>(lParam));
         case WM_NCDESTROY:
             return 0; // the state goes after this
         case CB_ADDSTRING:
             return Insert(window, *state, TextOf(lParam), -1);
-        case CB_INSERTSTRING: {
-            auto index = static_cast<INT_PTR>(wParam);
-            return Insert(window, *state, TextOf(lParam),
-                          index < 0 ? static_cast<INT_PTR>(state->items.size()) : index);
-        }
-        case CB_DELETESTRING: {
-            if (!Valid(*state, wParam)) {
-                return CB_ERR;
-            }
-            auto index = static_cast<int>(wParam);
-            state->items.erase(state->items.begin() + index);
-            if (state->selection == index) {
-                state->selection = -1;
-            } else if (state->selection > index) {
-                --state->selection;
-            }
-            return static_cast<LRESULT>(state->items.size());
-        }
+        case CB_INSERTSTRING:
+            return InsertString(window, *state, wParam, TextOf(lParam));
+        case CB_DELETESTRING:
+            return DeleteString(*state, wParam);
         case CB_RESETCONTENT:
-            state->items.clear();
-            state->selection = -1;
-            return CB_OKAY;
+            return ResetContent(*state);
         case CB_GETCOUNT:
             return static_cast<LRESULT>(state->items.size());
         case CB_SETCURSEL:
-            // An index outside the list, -1 among them, leaves no item selected.
-            if (!Valid(*state, wParam)) {
-                state->selection = -1;
-                return CB_ERR;
-            }
-            state->selection = static_cast<int>(wParam);
-            return state->selection;
+            return SetSelection(*state, wParam);
         case CB_GETCURSEL:
             return state->selection;
         case CB_SETITEMDATA:
-            if (!Valid(*state, wParam)) {
-                return CB_ERR;
-            }
-            state->items[wParam].data = lParam;
-            return TRUE;
+            return SetItemData(*state, wParam, lParam);
         case CB_GETITEMDATA:
             return Valid(*state, wParam) ? state->items[wParam].data : CB_ERR;
         case CB_GETLBTEXT:
-            return Valid(*state, wParam)
-                       ? CopyText(state->items[wParam].text, reinterpret_cast<char*>(lParam),
-                                  state->items[wParam].text.size() + 1)
-                       : CB_ERR;
+            return GetItemText(*state, wParam, reinterpret_cast<char*>(lParam));
         case CB_GETLBTEXTLEN:
             return Valid(*state, wParam) ? static_cast<LRESULT>(state->items[wParam].text.size()) : CB_ERR;
         case CB_FINDSTRING:
             return Find(*state, wParam, TextOf(lParam), false);
         case CB_FINDSTRINGEXACT:
             return Find(*state, wParam, TextOf(lParam), true);
-        case CB_SELECTSTRING: {
-            int index = Find(*state, wParam, TextOf(lParam), false);
-            if (index != CB_ERR) {
-                state->selection = index;
-            }
-            return index;
-        }
+        case CB_SELECTSTRING:
+            return SelectString(*state, wParam, TextOf(lParam));
         case CB_SHOWDROPDOWN:
-            if (wParam != 0) {
-                Drop(window, *state);
-            } else {
-                CloseUp(window, *state, false);
-            }
-            return TRUE;
+            return ShowDropDown(window, *state, wParam != 0);
         case CB_GETDROPPEDSTATE:
             return state->dropped ? TRUE : FALSE;
         case CB_GETITEMHEIGHT:
@@ -183,103 +323,28 @@ LRESULT CALLBACK ComboBoxProcedure(HWND window, UINT message, WPARAM wParam, LPA
         case CB_SETITEMHEIGHT:
             return 0;
         case WM_GETTEXT:
-            return CopyText(state->selection >= 0
-                                ? state->items[static_cast<std::size_t>(state->selection)].text
-                                : std::string(),
-                            reinterpret_cast<char*>(lParam), wParam);
+            return CopyText(SelectedText(*state), reinterpret_cast<char*>(lParam), wParam);
         case WM_GETTEXTLENGTH:
-            return state->selection >= 0
-                       ? static_cast<LRESULT>(
-                             state->items[static_cast<std::size_t>(state->selection)].text.size())
-                       : 0;
+            return static_cast<LRESULT>(SelectedText(*state).size());
         case WM_SETTEXT:
             return CB_ERR; // a drop-down list shows only its items
-        case WM_LBUTTONDOWN: {
-            POINT point = PointOf(lParam);
-            if (point.y < kFieldHeight) {
-                SetFocus(window);
-                if ((state = StateOf<ComboState>(window)) == nullptr) {
-                    return 0;
-                }
-                if (state->dropped) {
-                    CloseUp(window, *state, false);
-                } else {
-                    Drop(window, *state);
-                }
-            }
-            return 0;
-        }
-        case WM_LBUTTONUP: {
-            POINT point = PointOf(lParam);
-            if (state->dropped && point.y >= kFieldHeight) {
-                int index = (point.y - kFieldHeight) / kItemHeight;
-                if (index < static_cast<int>(state->items.size())) {
-                    Choose(window, *state, index);
-                    if ((state = StateOf<ComboState>(window)) != nullptr) {
-                        CloseUp(window, *state, true);
-                    }
-                }
-            }
-            return 0;
-        }
-        case WM_KEYDOWN: {
-            auto count = static_cast<int>(state->items.size());
-            int target = state->selection;
-            switch (wParam) {
-            case VK_DOWN:
-                target = std::min(state->selection + 1, count - 1);
-                break;
-            case VK_UP:
-                target = state->selection < 0 ? 0 : std::max(state->selection - 1, 0);
-                break;
-            case VK_HOME:
-                target = 0;
-                break;
-            case VK_END:
-                target = count - 1;
-                break;
-            case VK_RETURN:
-                CloseUp(window, *state, true);
-                return 0;
-            case VK_ESCAPE:
-                CloseUp(window, *state, false);
-                return 0;
-            default:
-                return 0;
-            }
-            if (count > 0 && target != state->selection) {
-                Choose(window, *state, target);
-            }
-            return 0;
-        }
-        case WM_CHAR: {
-            // A typed character moves to the next item that begins with it.
-            int index = Find(*state, static_cast<WPARAM>(state->selection),
-                             std::string(1, static_cast<char>(wParam)), false);
-            if (index != CB_ERR && index != state->selection) {
-                Choose(window, *state, index);
-            }
-            return 0;
-        }
+        case WM_LBUTTONDOWN:
+            return OnButtonDown(window, PointOf(lParam));
+        case WM_LBUTTONUP:
+            return OnButtonUp(window, *state, PointOf(lParam));
+        case WM_KEYDOWN:
+            return OnKeyDown(window, *state, wParam);
+        case WM_CHAR:
+            return OnChar(window, *state, static_cast<char>(wParam));
         case WM_SETFOCUS:
             NotifyCommand(window, CBN_SETFOCUS);
             return 0;
         case WM_KILLFOCUS:
-            CloseUp(window, *state, false);
-            NotifyCommand(window, CBN_KILLFOCUS);
-            return 0;
+            return OnKillFocus(window, *state);
         case WM_ENABLE:
-            if (wParam == FALSE) {
-                CloseUp(window, *state, false);
-            }
-            return 0;
-        case WM_GETDLGCODE: {
-            // An open list takes Enter and Escape itself.
-            const auto* pending = reinterpret_cast<const MSG*>(lParam);
-            bool listKey = pending != nullptr && pending->message == WM_KEYDOWN &&
-                           (pending->wParam == VK_RETURN || pending->wParam == VK_ESCAPE);
-            return DLGC_WANTARROWS | DLGC_WANTCHARS | (state->dropped && listKey ? DLGC_WANTMESSAGE : 0);
-        }
+            return OnEnable(window, *state, wParam != FALSE);
+        case WM_GETDLGCODE:
+            return DialogCode(*state, reinterpret_cast<const MSG*>(lParam));
         default:
             return DefWindowProcA(window, message, wParam, lParam);
         }

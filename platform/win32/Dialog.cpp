@@ -101,46 +101,66 @@ void Enter(HWND root) {
     Command(root, id, button);
 }
 
+// WM_CLOSE: as the Cancel button, unless the dialog has one that is disabled.
+LRESULT OnClose(HWND dialog) {
+    HWND cancel = GetDlgItem(dialog, IDCANCEL);
+    if (cancel == nullptr || IsWindowEnabled(cancel)) {
+        Command(dialog, IDCANCEL, cancel);
+    }
+    return 0;
+}
+
+LRESULT WithDefaultId(int id) {
+    return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(id), DC_HASDEFID));
+}
+
+// DM_GETDEFID: the identifier set by DM_SETDEFID, else the first child that is a default push button;
+// 0 when there is neither.
+LRESULT GetDefaultId(HWND dialog) {
+    auto stored = static_cast<int>(GetWindowLongPtrA(dialog, platform::detail::kDialogDefaultIdSlot));
+    if (stored != 0) {
+        return WithDefaultId(stored);
+    }
+    for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if ((SendMessageA(child, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) != 0) {
+            return WithDefaultId(GetDlgCtrlID(child));
+        }
+    }
+    return 0;
+}
+
+// DM_SETDEFID: the default button before becomes a plain push button, the one named the default.
+LRESULT SetDefaultId(HWND dialog, WPARAM id) {
+    auto current = static_cast<DWORD>(SendMessageA(dialog, DM_GETDEFID, 0, 0));
+    int previous = HIWORD(current) == DC_HASDEFID ? LOWORD(current) : 0;
+    if (HWND old = previous != 0 ? GetDlgItem(dialog, previous) : nullptr) {
+        SendMessageA(old, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    }
+    SetWindowLongPtrA(dialog, platform::detail::kDialogDefaultIdSlot, static_cast<LONG_PTR>(id));
+    if (HWND button = GetDlgItem(dialog, static_cast<int>(id))) {
+        SendMessageA(button, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+    }
+    return TRUE;
+}
+
+// WM_SETFOCUS: the dialog passes the focus on to its first control.
+LRESULT OnSetFocus(HWND dialog) {
+    if (HWND first = platform::detail::NextTabItem(dialog, nullptr, false)) {
+        FocusWithSelection(first);
+    }
+    return 0;
+}
+
 LRESULT DefaultDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_CLOSE: {
-        HWND cancel = GetDlgItem(dialog, IDCANCEL);
-        if (cancel == nullptr || IsWindowEnabled(cancel)) {
-            Command(dialog, IDCANCEL, cancel);
-        }
-        return 0;
-    }
-    case DM_GETDEFID: {
-        auto stored = static_cast<int>(GetWindowLongPtrA(dialog, platform::detail::kDialogDefaultIdSlot));
-        if (stored != 0) {
-            return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(stored), DC_HASDEFID));
-        }
-        for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr;
-             child = GetWindow(child, GW_HWNDNEXT)) {
-            if ((SendMessageA(child, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) != 0) {
-                return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(GetDlgCtrlID(child)), DC_HASDEFID));
-            }
-        }
-        return 0;
-    }
-    case DM_SETDEFID: {
-        auto current = static_cast<DWORD>(SendMessageA(dialog, DM_GETDEFID, 0, 0));
-        int previous = HIWORD(current) == DC_HASDEFID ? LOWORD(current) : 0;
-        if (HWND old = previous != 0 ? GetDlgItem(dialog, previous) : nullptr) {
-            SendMessageA(old, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
-        }
-        SetWindowLongPtrA(dialog, platform::detail::kDialogDefaultIdSlot, static_cast<LONG_PTR>(wParam));
-        if (HWND button = GetDlgItem(dialog, static_cast<int>(wParam))) {
-            SendMessageA(button, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-        }
-        return TRUE;
-    }
+    case WM_CLOSE:
+        return OnClose(dialog);
+    case DM_GETDEFID:
+        return GetDefaultId(dialog);
+    case DM_SETDEFID:
+        return SetDefaultId(dialog, wParam);
     case WM_SETFOCUS:
-        // The dialog passes the focus on to its first control.
-        if (HWND first = platform::detail::NextTabItem(dialog, nullptr, false)) {
-            FocusWithSelection(first);
-        }
-        return 0;
+        return OnSetFocus(dialog);
     default:
         return DefWindowProcA(dialog, message, wParam, lParam);
     }

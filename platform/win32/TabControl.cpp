@@ -85,6 +85,114 @@ void Store(const TCITEMA& item, Tab& tab) {
     }
 }
 
+// TCM_INSERTITEMA: the tab at the index, held to the list; the first tab becomes the selected one, later
+// ones leave the selection on the same tab.
+LRESULT InsertTab(TabState& state, WPARAM at, const TCITEMA* item) {
+    if (item == nullptr) {
+        return -1;
+    }
+    auto index = std::clamp<INT_PTR>(static_cast<INT_PTR>(at), 0, static_cast<INT_PTR>(state.tabs.size()));
+    Tab tab;
+    Store(*item, tab);
+    state.tabs.insert(state.tabs.begin() + index, tab);
+    if (state.selection < 0) {
+        state.selection = 0;
+    } else if (state.selection >= index) {
+        ++state.selection;
+    }
+    return index;
+}
+
+// TCM_DELETEITEM: the tab goes, and the selection with it.
+LRESULT DeleteTab(TabState& state, WPARAM at) {
+    if (!Valid(state, at)) {
+        return FALSE;
+    }
+    auto index = static_cast<int>(at);
+    state.tabs.erase(state.tabs.begin() + index);
+    if (state.selection == index) {
+        state.selection = -1;
+    } else if (state.selection > index) {
+        --state.selection;
+    }
+    return TRUE;
+}
+
+LRESULT DeleteAllTabs(TabState& state) {
+    state.tabs.clear();
+    state.selection = -1;
+    return TRUE;
+}
+
+LRESULT GetTab(const TabState& state, WPARAM index, TCITEMA* item) {
+    if (!Valid(state, index) || item == nullptr) {
+        return FALSE;
+    }
+    Fill(state.tabs[index], *item);
+    return TRUE;
+}
+
+LRESULT SetTab(TabState& state, WPARAM index, const TCITEMA* item) {
+    if (!Valid(state, index) || item == nullptr) {
+        return FALSE;
+    }
+    Store(*item, state.tabs[index]);
+    return TRUE;
+}
+
+// TCM_SETCURSEL: the program's choice, which raises nothing; the selection before.
+LRESULT SetSelection(TabState& state, WPARAM index) {
+    if (!Valid(state, index)) {
+        return -1;
+    }
+    int previous = state.selection;
+    state.selection = static_cast<int>(index);
+    return previous;
+}
+
+LRESULT GetTabRect(const TabState& state, WPARAM index, RECT* rect) {
+    if (!Valid(state, index) || rect == nullptr) {
+        return FALSE;
+    }
+    *rect = TabRect(state, index);
+    return TRUE;
+}
+
+// TCM_ADJUSTRECT: the display area lies below the tabs, inside a thin border; larger grows the display
+// area into the window's.
+LRESULT AdjustRect(bool larger, RECT* rect) {
+    if (rect != nullptr) {
+        int sign = larger ? -1 : 1;
+        rect->left += sign * 4;
+        rect->top += sign * (kTabHeight + 4);
+        rect->right -= sign * 4;
+        rect->bottom -= sign * 4;
+    }
+    return 0;
+}
+
+// WM_LBUTTONDOWN: the control takes the focus unless TCS_FOCUSNEVER, then the tab pressed is chosen.
+LRESULT OnButtonDown(HWND window, const TabState& state, POINT point) {
+    int index = TabAt(state, point);
+    if ((GetWindowLongPtrA(window, GWL_STYLE) & TCS_FOCUSNEVER) == 0) {
+        SetFocus(window);
+    }
+    PersonSelects(window, index);
+    return 0;
+}
+
+// WM_KEYDOWN: the left and right arrows choose the tab beside the selected one.
+LRESULT OnKeyDown(HWND window, const TabState& state, WPARAM key) {
+    int target = state.selection;
+    if (key == VK_RIGHT) {
+        target = std::min(state.selection + 1, static_cast<int>(state.tabs.size()) - 1);
+    } else if (key == VK_LEFT) {
+        target = std::max(state.selection - 1, 0);
+    }
+    PersonSelects(window, target);
+    return 0;
+}
+
 } // namespace
 
 namespace platform::detail {
@@ -97,104 +205,32 @@ LRESULT CALLBACK TabControlProcedure(HWND window, UINT message, WPARAM wParam, L
             return 0; // the state goes after this
         case TCM_GETITEMCOUNT:
             return static_cast<LRESULT>(state->tabs.size());
-        case TCM_INSERTITEMA: {
-            if (item == nullptr) {
-                return -1;
-            }
-            auto index = std::clamp<INT_PTR>(static_cast<INT_PTR>(wParam), 0,
-                                             static_cast<INT_PTR>(state->tabs.size()));
-            Tab tab;
-            Store(*item, tab);
-            state->tabs.insert(state->tabs.begin() + index, tab);
-            // The first tab becomes the selected one; later ones leave the selection on the same tab.
-            if (state->selection < 0) {
-                state->selection = 0;
-            } else if (state->selection >= index) {
-                ++state->selection;
-            }
-            return index;
-        }
-        case TCM_DELETEITEM: {
-            if (!Valid(*state, wParam)) {
-                return FALSE;
-            }
-            auto index = static_cast<int>(wParam);
-            state->tabs.erase(state->tabs.begin() + index);
-            if (state->selection == index) {
-                state->selection = -1;
-            } else if (state->selection > index) {
-                --state->selection;
-            }
-            return TRUE;
-        }
+        case TCM_INSERTITEMA:
+            return InsertTab(*state, wParam, item);
+        case TCM_DELETEITEM:
+            return DeleteTab(*state, wParam);
         case TCM_DELETEALLITEMS:
-            state->tabs.clear();
-            state->selection = -1;
-            return TRUE;
+            return DeleteAllTabs(*state);
         case TCM_GETITEMA:
-            if (!Valid(*state, wParam) || item == nullptr) {
-                return FALSE;
-            }
-            Fill(state->tabs[wParam], *item);
-            return TRUE;
+            return GetTab(*state, wParam, item);
         case TCM_SETITEMA:
-            if (!Valid(*state, wParam) || item == nullptr) {
-                return FALSE;
-            }
-            Store(*item, state->tabs[wParam]);
-            return TRUE;
+            return SetTab(*state, wParam, item);
         case TCM_GETCURSEL:
             return state->selection;
-        case TCM_SETCURSEL: {
-            if (!Valid(*state, wParam)) {
-                return -1;
-            }
-            int previous = state->selection;
-            state->selection = static_cast<int>(wParam);
-            return previous;
-        }
-        case TCM_GETITEMRECT: {
-            auto* rect = reinterpret_cast<RECT*>(lParam);
-            if (!Valid(*state, wParam) || rect == nullptr) {
-                return FALSE;
-            }
-            *rect = TabRect(*state, wParam);
-            return TRUE;
-        }
+        case TCM_SETCURSEL:
+            return SetSelection(*state, wParam);
+        case TCM_GETITEMRECT:
+            return GetTabRect(*state, wParam, reinterpret_cast<RECT*>(lParam));
         case TCM_HITTEST: {
-            auto* hit = reinterpret_cast<TCHITTESTINFO*>(lParam);
+            const auto* hit = reinterpret_cast<const TCHITTESTINFO*>(lParam);
             return hit != nullptr ? TabAt(*state, hit->pt) : -1;
         }
-        case TCM_ADJUSTRECT: {
-            // The display area lies below the tabs, inside a thin border.
-            auto* rect = reinterpret_cast<RECT*>(lParam);
-            if (rect != nullptr) {
-                int sign = wParam != 0 ? -1 : 1;
-                rect->left += sign * 4;
-                rect->top += sign * (kTabHeight + 4);
-                rect->right -= sign * 4;
-                rect->bottom -= sign * 4;
-            }
-            return 0;
-        }
-        case WM_LBUTTONDOWN: {
-            int index = TabAt(*state, PointOf(lParam));
-            if ((GetWindowLongPtrA(window, GWL_STYLE) & TCS_FOCUSNEVER) == 0) {
-                SetFocus(window);
-            }
-            PersonSelects(window, index);
-            return 0;
-        }
-        case WM_KEYDOWN: {
-            int target = state->selection;
-            if (wParam == VK_RIGHT) {
-                target = std::min(state->selection + 1, static_cast<int>(state->tabs.size()) - 1);
-            } else if (wParam == VK_LEFT) {
-                target = std::max(state->selection - 1, 0);
-            }
-            PersonSelects(window, target);
-            return 0;
-        }
+        case TCM_ADJUSTRECT:
+            return AdjustRect(wParam != 0, reinterpret_cast<RECT*>(lParam));
+        case WM_LBUTTONDOWN:
+            return OnButtonDown(window, *state, PointOf(lParam));
+        case WM_KEYDOWN:
+            return OnKeyDown(window, *state, wParam);
         case WM_GETDLGCODE:
             return DLGC_WANTARROWS;
         default:

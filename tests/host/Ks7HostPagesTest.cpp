@@ -27,15 +27,7 @@ class Ks7HostPages : public ::testing::Test {
 protected:
     // ks7host with the sample installation's options, opening the sample project before the actions.
     Ran RunSample(const std::vector<std::string>& actions, bool asJson = true) {
-        const std::string tree = KS7_SAMPLE_TREE;
-        std::vector<std::string> args{"--plugin",      tree + "/root/plugins/Ks7FerCpuCycloneV.so",
-                                      "--root",        tree + "/root",
-                                      "--config",      tree + "/cfg",
-                                      "--description", tree + "/root/plugins/Ks7FerCpuCycloneV.xml",
-                                      "--answers",     tree + "/host-answers.txt",
-                                      "--vendor",      "Altera",
-                                      "--chip",        "5CSEBA6",
-                                      "--target",      "CV-SoC-DevKit"};
+        std::vector<std::string> args = testsupport::SampleHostOptions();
         if (asJson) {
             args.push_back("--json");
         }

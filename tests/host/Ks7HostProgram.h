@@ -43,6 +43,20 @@ inline std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
+// The options that start ks7host on the sample installation the build stages, with the sample chip and
+// board and the sample host answers.
+inline std::vector<std::string> SampleHostOptions() {
+    const std::string tree = KS7_SAMPLE_TREE;
+    return {"--plugin",      tree + "/root/plugins/Ks7FerCpuCycloneV.so",
+            "--root",        tree + "/root",
+            "--config",      tree + "/cfg",
+            "--description", tree + "/root/plugins/Ks7FerCpuCycloneV.xml",
+            "--answers",     tree + "/host-answers.txt",
+            "--vendor",      "Altera",
+            "--chip",        "5CSEBA6",
+            "--target",      "CV-SoC-DevKit"};
+}
+
 // ks7host with the arguments, its output to files of the folder.
 inline Ran RunHost(const std::filesystem::path& folder, const std::vector<std::string>& args) {
     std::string outPath = (folder / "stdout").string();

@@ -69,16 +69,8 @@ protected:
 
     // The real plug-in over the sample installation, with these actions and JSON Lines.
     Ran RunReal(const std::vector<std::string>& actions) {
-        const std::string tree = KS7_SAMPLE_TREE;
-        std::vector<std::string> args{"--plugin",      tree + "/root/plugins/Ks7FerCpuCycloneV.so",
-                                      "--root",        tree + "/root",
-                                      "--config",      tree + "/cfg",
-                                      "--description", tree + "/root/plugins/Ks7FerCpuCycloneV.xml",
-                                      "--answers",     tree + "/host-answers.txt",
-                                      "--vendor",      "Altera",
-                                      "--chip",        "5CSEBA6",
-                                      "--target",      "CV-SoC-DevKit",
-                                      "--json"};
+        std::vector<std::string> args = testsupport::SampleHostOptions();
+        args.push_back("--json");
         args.insert(args.end(), actions.begin(), actions.end());
         return Run(args);
     }

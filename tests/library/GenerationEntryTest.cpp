@@ -17,8 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kSampleTree = KS7_SAMPLE_TREE;
-
 std::string ReadBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -30,9 +28,7 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(session.IsReady()) << session.Error();
-        std::string error;
-        ASSERT_TRUE(session.Frame().answers.Load((kSampleTree / "host-answers.txt").string(), error))
-            << error;
+        ASSERT_EQ(testsupport::LoadSampleAnswers(session), "");
         ::testing::internal::CaptureStdout();
         ASSERT_EQ(session.Start(), 0);
         ASSERT_EQ(session.Api().NewProject(0), 0);

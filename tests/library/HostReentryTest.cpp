@@ -10,6 +10,7 @@
 #include "platform/win32/Button.h"
 #include "support/ReentrantHost.h"
 #include "support/TempFolder.h"
+#include "support/WindowLookup.h"
 #include "testkit/Person.h"
 
 #include <boost/property_tree/ptree.hpp>
@@ -85,35 +86,7 @@ public:
     }
     // The first descendant of the shown form with that identifier and, when given, that class.
     HWND Control(int id, const char* className = nullptr) {
-        return Find(FormWindow(shownForm), id, className);
-    }
-    static HWND Find(HWND root, int id, const char* className) {
-        for (HWND child = GetWindow(root, GW_CHILD); child != nullptr;
-             child = GetWindow(child, GW_HWNDNEXT)) {
-            char name[64] = {};
-            GetClassNameA(child, name, sizeof name);
-            if (GetDlgCtrlID(child) == id && (className == nullptr || std::string(name) == className)) {
-                return child;
-            }
-            if (HWND found = Find(child, id, className)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-    static HWND FindOfClass(HWND root, const char* className) {
-        for (HWND child = GetWindow(root, GW_CHILD); child != nullptr;
-             child = GetWindow(child, GW_HWNDNEXT)) {
-            char name[64] = {};
-            GetClassNameA(child, name, sizeof name);
-            if (std::string(name) == className) {
-                return child;
-            }
-            if (HWND found = FindOfClass(child, className)) {
-                return found;
-            }
-        }
-        return nullptr;
+        return testsupport::FindControl(FormWindow(shownForm), id, className);
     }
 
     int FormCount() {
@@ -154,9 +127,7 @@ public:
 protected:
     void SetUp() override {
         ASSERT_TRUE(session.IsReady()) << session.Error();
-        std::string error;
-        ASSERT_TRUE(session.Frame().answers.Load((kSampleTree / "host-answers.txt").string(), error))
-            << error;
+        ASSERT_EQ(testsupport::LoadSampleAnswers(session), "");
         // The kernel plug-in names two handlers of every core, both of exception 2, so that a core page asks
         // it several questions as it reads the handlers back.
         auto answer = [&](const char* name, bool isText, long long number, const char* text) {
@@ -194,7 +165,7 @@ void ClickUse(HostReentryTest& test, int use) {
 }
 
 void SelectCoreTab(HostReentryTest& test, int tab) {
-    HWND tabs = HostReentryTest::FindOfClass(test.FormWindow(kCoreForm), "SysTabControl32");
+    HWND tabs = testsupport::FindOfClass(test.FormWindow(kCoreForm), "SysTabControl32");
     ASSERT_NE(tabs, nullptr);
     testkit::SelectTab(tabs, tab);
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 namespace testsupport {
 
@@ -33,6 +34,17 @@ inline host::SessionSettings SampleTreeSettings() {
     settings.chip = "5CSEBA6";
     settings.target = "CV-SoC-DevKit";
     return settings;
+}
+
+// Loads the sample installation's host answers into the session's frame; the reader's error, empty when
+// they loaded.
+inline std::string LoadSampleAnswers(host::HostSession& session) {
+    const std::filesystem::path tree = KS7_SAMPLE_TREE;
+    std::string error;
+    if (!session.Frame().answers.Load((tree / "host-answers.txt").string(), error)) {
+        return error.empty() ? "the sample answers did not load" : error;
+    }
+    return {};
 }
 
 // Every test ends with the plug-in finished, so the next one starts from a loaded library without an object.

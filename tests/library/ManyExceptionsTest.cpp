@@ -8,6 +8,7 @@
 #include "platform/win32/Controls.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TempFolder.h"
+#include "support/WindowLookup.h"
 #include "testkit/Person.h"
 
 #include <algorithm>
@@ -24,21 +25,6 @@ constexpr int kNumbers = kExceptions / 2;
 
 int NumberOf(int record) {
     return record % kNumbers + 1;
-}
-
-// The first window of the class below root, depth first.
-HWND FindOfClass(HWND root, const char* className) {
-    for (HWND child = GetWindow(root, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-        char name[64] = {};
-        GetClassNameA(child, name, sizeof name);
-        if (std::string(name) == className) {
-            return child;
-        }
-        if (HWND found = FindOfClass(child, className)) {
-            return found;
-        }
-    }
-    return nullptr;
 }
 
 class ManyExceptionsTest : public ::testing::Test {
@@ -68,17 +54,7 @@ protected:
         std::array<char, ZELKP_FORM_NAME_SIZE> name{};
         ZELKP_FORM_INFO info{nullptr, name.data(), 0, 0, 0};
         session.Api().HostCommand(ZELKP_CMD_GET_FORM_INFO, 0, reinterpret_cast<LPARAM>(&info));
-        return FindOfClass(info.window, WC_LISTVIEWA);
-    }
-
-    static std::string Cell(HWND list, int row, int column) {
-        char text[64] = {};
-        LVITEMA item{};
-        item.iSubItem = column;
-        item.pszText = text;
-        item.cchTextMax = sizeof text;
-        SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-        return text;
+        return testsupport::FindOfClass(info.window, WC_LISTVIEWA);
     }
 
     // The list holds every record, sorted on its number text, equal texts in the records' order; each row
@@ -93,11 +69,11 @@ protected:
         ASSERT_EQ(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0), kExceptions);
         for (int row = 0; row < kExceptions; ++row) {
             const int record = order[static_cast<std::size_t>(row)];
-            ASSERT_EQ(Cell(list, row, 0), std::to_string(NumberOf(record))) << row;
-            ASSERT_EQ(Cell(list, row, 2), handler(record)) << row;
+            ASSERT_EQ(testsupport::ListViewCell(list, row, 0), std::to_string(NumberOf(record))) << row;
+            ASSERT_EQ(testsupport::ListViewCell(list, row, 2), handler(record)) << row;
         }
-        EXPECT_EQ(Cell(list, 0, 0), "1");
-        EXPECT_EQ(Cell(list, 2, 0), "10");
+        EXPECT_EQ(testsupport::ListViewCell(list, 0, 0), "1");
+        EXPECT_EQ(testsupport::ListViewCell(list, 2, 0), "10");
     }
 
     testsupport::TempFolder folder;

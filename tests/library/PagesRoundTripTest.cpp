@@ -28,9 +28,7 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(session.IsReady()) << session.Error();
-        std::string error;
-        ASSERT_TRUE(session.Frame().answers.Load((kSampleTree / "host-answers.txt").string(), error))
-            << error;
+        ASSERT_EQ(testsupport::LoadSampleAnswers(session), "");
     }
     void TearDown() override { session.Finish(); }
 

@@ -167,111 +167,97 @@ TEST_F(PluginFileTest, SecondLoadKeepsTheFieldsTheSecondFileLacks) {
 // Every hostile file ends in a result within a second: a good one gives its DllFile, a bad one the reader's
 // text naming the cause, with no field changed.
 TEST_F(PluginFileTest, HostileFilesEndInAResultAndAMessageNamingTheCause) {
+    using testsupport::kNestedTooDeep;
+    using testsupport::kTextOutsideTheRoot;
+    using testsupport::kTooManyAttributes;
     using testsupport::Nested;
     using testsupport::Repeat;
-    using testsupport::Special;
-    const std::string deep = "elements nested deeper than 256 levels";
-    const std::string many = "more than 256 attributes on one element";
-    const std::string outside = "text outside the root element";
-    const std::string huge(512u * 1024u, 'v');
+    const std::string huge = testsupport::HugeValue();
     const std::string dll = "<DllFile>d</DllFile>";
     const std::string utf8 = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
-    struct Case {
-        const char* what;
-        std::string bytes;
-        Special special;
-        bool ok;
-        int line;
-        int column;
-        std::string message; // on success the DllFile read
-    } cases[] = {
-        {"nested 40 000 levels", "<Plugin>\n" + Nested("a", 40000) + "</Plugin>", Special::None, false, 2,
-         766, deep},
-        {"opening tags only", Nested("a", 40000, false), Special::None, false, 1, 769, deep},
-        {"nested as deep as allowed",
-         "<Plugin>" + dll + Repeat("<a>", 255) + Repeat("</a>", 255) + "</Plugin>", Special::None, true, 0, 0,
-         "d"},
-        {"as many attributes as allowed", testsupport::WithAttributes("Plugin", 256) + dll + "</Plugin>",
-         Special::None, true, 0, 0, "d"},
-        {"80 000 attributes", "\n" + testsupport::WithAttributes("Plugin", 80000) + dll + "</Plugin>",
-         Special::None, false, 2, 1, many},
-        {"200 000 attributes", testsupport::WithAttributes("Plugin", 200000), Special::None, false, 1, 1,
-         many},
+    const testsupport::HostileInputs in("Plugin", dll);
+    // On success the message is the DllFile read.
+    const testsupport::TinyXmlCase cases[] = {
+        {{"nested 40 000 levels", "<Plugin>\n" + Nested("a", 40000) + "</Plugin>"},
+         {false, 2, 766, kNestedTooDeep}},
+        {{"opening tags only", Nested("a", 40000, false)}, {false, 1, 769, kNestedTooDeep}},
+        {in.nestedAsDeepAsAllowed, {true, 0, 0, "d"}},
+        {{"as many attributes as allowed", testsupport::WithAttributes("Plugin", 256) + dll + "</Plugin>"},
+         {true, 0, 0, "d"}},
+        {{"80 000 attributes", "\n" + testsupport::WithAttributes("Plugin", 80000) + dll + "</Plugin>"},
+         {false, 2, 1, kTooManyAttributes}},
+        {in.manyAttributes, {false, 1, 1, kTooManyAttributes}},
         // TinyXML steps over a tag it does not know up to the first '>': the end tag inside it is none.
         // In a file it reads as UTF-8 TinyXML steps over a byte as long as the sequence it leads, and reads
         // an attribute's quoted value in its declaration: neither hides an end tag.
-        {"lead bytes before end tags, in a file read as UTF-8",
-         utf8 + "<Plugin>" + Repeat("<a>\xE3</a>", 40000) + "</Plugin>", Special::None, false, 2, 2049, deep},
+        {{"lead bytes before end tags, in a file read as UTF-8",
+          utf8 + "<Plugin>" + Repeat("<a>\xE3</a>", 40000) + "</Plugin>"},
+         {false, 2, 2049, kNestedTooDeep}},
         // TinyXML reads the text with its CR LF made LF.
-        {"lead bytes before CR LF and end tags, in a file read as UTF-8",
-         utf8 + "<Plugin>" + Repeat("<a>\xE3\r\n</a>", 40000) + "</Plugin>", Special::None, false, 257, 5,
-         deep},
-        {"lead bytes before closing quotes, in a file read as UTF-8",
-         utf8 + "<Plugin>" + Repeat("<a x=\"\xE3\"> </a> \">", 40000) + "</Plugin>", Special::None, false, 2,
-         4344, deep},
-        {"byte-order marks before opening quotes, in a file read as UTF-8",
-         "\xEF\xBB\xBF<Plugin>" + Repeat("<a x=\xEF\xBB\xBF\"> </a> \">", 40000) + "</Plugin>", Special::None,
-         false, 1, 4602, deep},
-        {"'>' in declarations' values",
-         "<Plugin>" + Repeat("<a><?xml version=\"> </a> \"?>", 40000) + "</Plugin>", Special::None, false, 1,
-         7149, deep},
-        {"a UTF-8 text in a file read as UTF-8", utf8 + "<Plugin><DllFile>\xE3\x81\x82</DllFile></Plugin>",
-         Special::None, true, 0, 0, "\xE3\x81\x82"},
-        {"end tags inside tags TinyXML does not know",
-         "<Plugin>" + Repeat("<a><\" </a>", 40000) + "</Plugin>", Special::None, false, 1, 2559, deep},
-        {"text before the root", "x<PluginFile class='CPU'>" + dll + "</PluginFile>", Special::None, false, 1,
-         1, outside},
-        {"a non-breaking space after a comment", "<!-- c -->\xC2\xA0", Special::None, false, 1, 11, outside},
-        {"stray bytes after a comment", "<!-- c -->\n\xFE\xFD", Special::None, false, 2, 1, outside},
-        {"text after the root", "<Plugin>" + dll + "</Plugin>\njunk", Special::None, false, 2, 1, outside},
-        {"cut off in the declaration", "<?xml version=\"1.0\"", Special::None, false, 1, 1,
-         "a declaration that is not closed"},
-        {"cut off in a comment", "<?xml version=\"1.0\"?>\n<!-- c", Special::None, false, 2, 1,
-         "a comment that is not closed"},
+        {{"lead bytes before CR LF and end tags, in a file read as UTF-8",
+          utf8 + "<Plugin>" + Repeat("<a>\xE3\r\n</a>", 40000) + "</Plugin>"},
+         {false, 257, 5, kNestedTooDeep}},
+        {{"lead bytes before closing quotes, in a file read as UTF-8",
+          utf8 + "<Plugin>" + Repeat("<a x=\"\xE3\"> </a> \">", 40000) + "</Plugin>"},
+         {false, 2, 4344, kNestedTooDeep}},
+        {{"byte-order marks before opening quotes, in a file read as UTF-8",
+          "\xEF\xBB\xBF<Plugin>" + Repeat("<a x=\xEF\xBB\xBF\"> </a> \">", 40000) + "</Plugin>"},
+         {false, 1, 4602, kNestedTooDeep}},
+        {{"'>' in declarations' values",
+          "<Plugin>" + Repeat("<a><?xml version=\"> </a> \"?>", 40000) + "</Plugin>"},
+         {false, 1, 7149, kNestedTooDeep}},
+        {{"a UTF-8 text in a file read as UTF-8", utf8 + "<Plugin><DllFile>\xE3\x81\x82</DllFile></Plugin>"},
+         {true, 0, 0, "\xE3\x81\x82"}},
+        {{"end tags inside tags TinyXML does not know",
+          "<Plugin>" + Repeat("<a><\" </a>", 40000) + "</Plugin>"},
+         {false, 1, 2559, kNestedTooDeep}},
+        {{"text before the root", "x<PluginFile class='CPU'>" + dll + "</PluginFile>"},
+         {false, 1, 1, kTextOutsideTheRoot}},
+        {in.spaceAfterComment, {false, 1, 11, kTextOutsideTheRoot}},
+        {in.strayBytesAfterComment, {false, 2, 1, kTextOutsideTheRoot}},
+        {in.textAfterRoot, {false, 2, 1, kTextOutsideTheRoot}},
+        {in.cutInDeclaration, {false, 1, 1, "a declaration that is not closed"}},
+        {in.cutInComment, {false, 2, 1, "a comment that is not closed"}},
         // TinyXML's own text, without a place.
-        {"cut off in an element", "<Plugin>\n<DllFile>d", Special::None, false, 0, 0,
-         "Error reading Element value."},
-        {"empty", "", Special::None, false, 0, 0, "Error document empty."},
-        {"only white space", " \r\n\t", Special::None, false, 0, 0, "Error document empty."},
-        {"only a declaration", "<?xml version=\"1.0\"?>\n", Special::None, true, 0, 0, ""},
-        {"binary", std::string("\x00\x01\x02\xFF", 4), Special::None, false, 1, 1, "a zero byte in the file"},
-        {"a control character", "<Plugin><DllFile>d\x1F</DllFile></Plugin>", Special::None, false, 1, 19,
-         "a control character (0x1F) in the file"},
-        {"a reference to a control character", "<Plugin><DllFile>d&#x1F;</DllFile></Plugin>", Special::None,
-         false, 1, 19, "a character reference to a character that XML does not allow: &#x1F;"},
-        {"a huge entry", "<Plugin><DllFile>" + huge + "</DllFile></Plugin>", Special::None, true, 0, 0, huge},
-        {"a huge attribute", "<Plugin class='" + huge + "'>" + dll + "</Plugin>", Special::None, true, 0, 0,
-         "d"},
-        {"an entity bomb", testsupport::EntityBomb("Plugin", dll), Special::None, false, 13, 1, outside},
-        {"UTF-16 with its mark", testsupport::Utf16("<Plugin>" + dll + "</Plugin>"), Special::None, false, 1,
-         1, "a UTF-16 file, which is not read"},
-        {"UTF-8 with its mark", "\xEF\xBB\xBF<Plugin>" + dll + "</Plugin>", Special::None, true, 0, 0, "d"},
-        {"CRLF line ends", "<Plugin>\r\n" + dll + "\r\n</Plugin>\r\n", Special::None, true, 0, 0, "d"},
-        {"CRLF, fault on line 3", "<Plugin>\r\n  " + dll + "\r\n  <QuarnFile>b</Quarn>\r\n</Plugin>\r\n",
-         Special::None, false, 3, 15, "Error reading end tag."},
-        {"a named pipe", "", Special::Pipe, false, 0, 0, "Failed to open file"},
-        {"a device", "", Special::Device, false, 0, 0, "Failed to open file"},
-        {"larger than 64 MiB", "", Special::Oversized, false, 0, 0, "the file is larger than 64 MiB"},
+        {{"cut off in an element", "<Plugin>\n<DllFile>d"}, {false, 0, 0, "Error reading Element value."}},
+        {in.empty, {false, 0, 0, "Error document empty."}},
+        {{"only white space", " \r\n\t"}, {false, 0, 0, "Error document empty."}},
+        {in.onlyDeclaration, {true, 0, 0, ""}},
+        {{"binary", std::string("\x00\x01\x02\xFF", 4)}, {false, 1, 1, "a zero byte in the file"}},
+        {{"a control character", "<Plugin><DllFile>d\x1F</DllFile></Plugin>"},
+         {false, 1, 19, "a control character (0x1F) in the file"}},
+        {{"a reference to a control character", "<Plugin><DllFile>d&#x1F;</DllFile></Plugin>"},
+         {false, 1, 19, "a character reference to a character that XML does not allow: &#x1F;"}},
+        {{"a huge entry", "<Plugin><DllFile>" + huge + "</DllFile></Plugin>"}, {true, 0, 0, huge}},
+        {{"a huge attribute", "<Plugin class='" + huge + "'>" + dll + "</Plugin>"}, {true, 0, 0, "d"}},
+        {in.entityBomb, {false, 13, 1, kTextOutsideTheRoot}},
+        {in.utf16, {false, 1, 1, "a UTF-16 file, which is not read"}},
+        {in.utf8WithMark, {true, 0, 0, "d"}},
+        {in.crlfLineEnds, {true, 0, 0, "d"}},
+        {{"CRLF, fault on line 3", "<Plugin>\r\n  " + dll + "\r\n  <QuarnFile>b</Quarn>\r\n</Plugin>\r\n"},
+         {false, 3, 15, "Error reading end tag."}},
+        {in.pipe, {false, 0, 0, "Failed to open file"}},
+        {in.device, {false, 0, 0, "Failed to open file"}},
+        {in.oversized, {false, 0, 0, "the file is larger than 64 MiB"}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(c.input.what);
         testsupport::TempFolder files;
-        const std::string path =
-            c.special == Special::None ? files.Write("plugin.xml", c.bytes) : SpecialFile(files, c.special);
+        const std::string path = c.input.WriteInto(files, "plugin.xml");
         CZELKpPluginFileCpu file;
         const std::string before = Fields(file);
         CString error;
         bool ok;
         {
-            testsupport::WithinASecond clock(c.what);
+            testsupport::WithinASecond clock(c.input.what);
             ok = file.Load(path.c_str(), error);
         }
-        ASSERT_EQ(ok, c.ok) << error.str();
-        if (c.ok) {
-            EXPECT_EQ(file.m_dllFile, c.message);
+        ASSERT_EQ(ok, c.expected.ok) << error.str();
+        if (c.expected.ok) {
+            EXPECT_EQ(file.m_dllFile, c.expected.message);
         } else {
-            EXPECT_EQ(error, "XMLException Error at file \"" + path + "\", line " + std::to_string(c.line) +
-                                 ", column " + std::to_string(c.column) + "\n   Message: " + c.message);
+            EXPECT_EQ(error, testsupport::TinyXmlErrorText(path, c.expected.line, c.expected.column,
+                                                           c.expected.message));
             EXPECT_EQ(Fields(file), before);
         }
     }

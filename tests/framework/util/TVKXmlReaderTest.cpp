@@ -96,9 +96,9 @@ TEST(TVKXmlReader, RelativePathsOnlySwapSeparators) {
 
 namespace {
 
+using testsupport::kNestedTooDeep;
 using testsupport::Nested;
 using testsupport::Repeat;
-using testsupport::Special;
 using testsupport::WithAttributes;
 
 std::string EqualsInValues(int count) {
@@ -112,106 +112,101 @@ std::string EqualsInValues(int count) {
 // Every hostile file ends in a result and, on failure, the reader's own text and box, within a second.
 // tree names what a good file must leave in the tree: a key and its value.
 TEST(TVKXmlReader, HostileFilesEndInAResultAndAMessageNamingTheCause) {
-    const std::string deep = "elements nested deeper than 256 levels";
-    const std::string huge(512u * 1024u, 'v');
-    struct Case {
-        const char* what;
-        std::string bytes;
-        Special special;
+    const std::string huge = testsupport::HugeValue();
+    const testsupport::HostileInputs in("m", "x");
+    struct Outcome {
         bool ok;
         int line;
         std::string message; // on failure; on success the value of key
         const char* key;
+    };
+    const struct {
+        testsupport::HostileInput input;
+        Outcome expected;
     } cases[] = {
-        {"nested 30 000 levels", "<m>\n" + Nested("a", 30000) + "</m>", Special::None, false, 2, deep,
-         nullptr},
-        {"opening tags only", Nested("a", 30000, false), Special::None, false, 1, deep, nullptr},
-        {"nested as deep as allowed", Repeat("<a>", 255) + "<a>x</a>" + Repeat("</a>", 255), Special::None,
-         true, 0, "x", nullptr},
-        {"as many attributes as allowed", WithAttributes("m", 256) + "</m>", Special::None, true, 0, "255",
-         "m.<xmlattr>.a255"},
-        {"200 000 attributes", "<m>\n" + WithAttributes("n", 200000) + "</n></m>", Special::None, false, 2,
-         "more than 256 attributes on one element", nullptr},
+        {{"nested 30 000 levels", "<m>\n" + Nested("a", 30000) + "</m>"},
+         {false, 2, kNestedTooDeep, nullptr}},
+        {{"opening tags only", Nested("a", 30000, false)}, {false, 1, kNestedTooDeep, nullptr}},
+        {{"nested as deep as allowed", Repeat("<a>", 255) + "<a>x</a>" + Repeat("</a>", 255)},
+         {true, 0, "x", nullptr}},
+        {{"as many attributes as allowed", WithAttributes("m", 256) + "</m>"},
+         {true, 0, "255", "m.<xmlattr>.a255"}},
+        {{"200 000 attributes", "<m>\n" + WithAttributes("n", 200000) + "</n></m>"},
+         {false, 2, testsupport::kTooManyAttributes, nullptr}},
         // Inside a quoted value '=' counts no attribute and "/>" ends no tag.
-        {"as many attributes as allowed, with '=' in their values", EqualsInValues(256), Special::None, true,
-         0, "x=y", "m.<xmlattr>.a255"},
-        {"a tag end inside a quoted value", "<m a=\"/>\" b='>'><n>x</n></m>", Special::None, true, 0, "x",
-         "m.n"},
-        {"cut off in a quoted value", "<m a=\"x>", Special::None, false, 1, "expected ' or \"", nullptr},
+        {{"as many attributes as allowed, with '=' in their values", EqualsInValues(256)},
+         {true, 0, "x=y", "m.<xmlattr>.a255"}},
+        {{"a tag end inside a quoted value", "<m a=\"/>\" b='>'><n>x</n></m>"}, {true, 0, "x", "m.n"}},
+        {{"cut off in a quoted value", "<m a=\"x>"}, {false, 1, "expected ' or \"", nullptr}},
         // The parser reads "<\"a>" and "<m=\">" as elements and a quote or '=' in a name as part of it: no
         // quote there may hide the nesting behind it.
-        {"element names that begin with a quote", "<m>\n" + Nested("\"a", 30000) + "</m>", Special::None,
-         false, 2, deep, nullptr},
-        {"a quote in an element's name", "<m\">\n" + Nested("a", 30000) + "\"</m>", Special::None, false, 2,
-         deep, nullptr},
-        {"'=' and a quote in an element's name", "<m=\">\n" + Nested("a", 30000) + "\"</m>", Special::None,
-         false, 2, deep, nullptr},
+        {{"element names that begin with a quote", "<m>\n" + Nested("\"a", 30000) + "</m>"},
+         {false, 2, kNestedTooDeep, nullptr}},
+        {{"a quote in an element's name", "<m\">\n" + Nested("a", 30000) + "\"</m>"},
+         {false, 2, kNestedTooDeep, nullptr}},
+        {{"'=' and a quote in an element's name", "<m=\">\n" + Nested("a", 30000) + "\"</m>"},
+         {false, 2, kNestedTooDeep, nullptr}},
         // A processing instruction ends at "?>", a document type declaration at the first '>' outside its
         // brackets: the end tags inside them are none.
-        {"end tags inside processing instructions", "<m>\n" + Repeat("<a><?p > </a> ?>", 30000) + "</m>",
-         Special::None, false, 2, deep, nullptr},
-        {"end tags inside a document type declaration",
-         "<m>\n" + Repeat("<a><!DOCTYPE a [ > </a> ]>", 30000) + "</m>", Special::None, false, 2, deep,
-         nullptr},
-        {"a '>' inside a processing instruction", "<m><?p a>b ?><n>x</n></m>", Special::None, true, 0, "x",
-         "m.n"},
-        {"an internal subset with '>' in it", "<!DOCTYPE m [ <!ENTITY e \"v\"> ]>\n<m>x</m>", Special::None,
-         true, 0, "x", "m"},
-        {"text before the root", "x<m/>", Special::None, false, 1, "expected <", nullptr},
-        {"a non-breaking space after a comment", "<!-- c -->\xC2\xA0", Special::None, false, 1, "expected <",
-         nullptr},
-        {"cut off in the declaration", "<?xml version=\"1.0\"", Special::None, false, 1,
-         "unexpected end of data", nullptr},
-        {"cut off in a comment", "<m/><!-- c", Special::None, false, 1, "unexpected end of data", nullptr},
-        {"cut off in an element", "<m><n>te", Special::None, false, 1, "unexpected end of data", nullptr},
-        {"empty", "", Special::None, true, 0, "", nullptr},
-        {"only a declaration", "<?xml version=\"1.0\"?>\n", Special::None, true, 0, "", nullptr},
-        {"binary", std::string("<m/>\n\x00\x01\xFE\xFF", 9), Special::None, false, 2,
-         "a zero byte in the file", nullptr},
-        {"a huge text", "<m>" + huge + "</m>", Special::None, true, 0, huge, "m"},
-        {"a huge attribute", "<m v=\"" + huge + "\"/>", Special::None, true, 0, huge, "m.<xmlattr>.v"},
-        {"an entity bomb", testsupport::EntityBomb("m", ""), Special::None, true, 0, "&e9;", "m"},
-        {"UTF-16 with its mark", testsupport::Utf16("<m>x</m>"), Special::None, false, 1,
-         "a UTF-16 file, which is not read", nullptr},
-        {"UTF-8 with its mark", "\xEF\xBB\xBF<m>x</m>", Special::None, true, 0, "x", "m"},
-        {"CRLF line ends", "<m>\r\n<n>\r\nx\r\n</n>\r\n</m>\r\n", Special::None, true, 0, "x", "m.n"},
-        {"CRLF, fault on line 3", "<m>\r\n<n>\r\n<a b=1/>\r\n</m>", Special::None, false, 3,
-         "expected ' or \"", nullptr},
-        {"a named pipe", "", Special::Pipe, false, 0, "cannot open file", nullptr},
-        {"a device", "", Special::Device, false, 0, "cannot open file", nullptr},
-        {"larger than 64 MiB", "", Special::Oversized, false, 0, "the file is larger than 64 MiB", nullptr},
+        {{"end tags inside processing instructions", "<m>\n" + Repeat("<a><?p > </a> ?>", 30000) + "</m>"},
+         {false, 2, kNestedTooDeep, nullptr}},
+        {{"end tags inside a document type declaration",
+          "<m>\n" + Repeat("<a><!DOCTYPE a [ > </a> ]>", 30000) + "</m>"},
+         {false, 2, kNestedTooDeep, nullptr}},
+        {{"a '>' inside a processing instruction", "<m><?p a>b ?><n>x</n></m>"}, {true, 0, "x", "m.n"}},
+        {{"an internal subset with '>' in it", "<!DOCTYPE m [ <!ENTITY e \"v\"> ]>\n<m>x</m>"},
+         {true, 0, "x", "m"}},
+        {{"text before the root", "x<m/>"}, {false, 1, "expected <", nullptr}},
+        {in.spaceAfterComment, {false, 1, "expected <", nullptr}},
+        {in.cutInDeclaration, {false, 1, "unexpected end of data", nullptr}},
+        {{"cut off in a comment", "<m/><!-- c"}, {false, 1, "unexpected end of data", nullptr}},
+        {{"cut off in an element", "<m><n>te"}, {false, 1, "unexpected end of data", nullptr}},
+        {in.empty, {true, 0, "", nullptr}},
+        {in.onlyDeclaration, {true, 0, "", nullptr}},
+        {{"binary", std::string("<m/>\n\x00\x01\xFE\xFF", 9)},
+         {false, 2, "a zero byte in the file", nullptr}},
+        {{"a huge text", "<m>" + huge + "</m>"}, {true, 0, huge, "m"}},
+        {{"a huge attribute", "<m v=\"" + huge + "\"/>"}, {true, 0, huge, "m.<xmlattr>.v"}},
+        {{"an entity bomb", testsupport::EntityBomb("m", "")}, {true, 0, "&e9;", "m"}},
+        {in.utf16, {false, 1, "a UTF-16 file, which is not read", nullptr}},
+        {in.utf8WithMark, {true, 0, "x", "m"}},
+        {{"CRLF line ends", "<m>\r\n<n>\r\nx\r\n</n>\r\n</m>\r\n"}, {true, 0, "x", "m.n"}},
+        {{"CRLF, fault on line 3", "<m>\r\n<n>\r\n<a b=1/>\r\n</m>"},
+         {false, 3, "expected ' or \"", nullptr}},
+        {in.pipe, {false, 0, "cannot open file", nullptr}},
+        {in.device, {false, 0, "cannot open file", nullptr}},
+        {in.oversized, {false, 0, "the file is larger than 64 MiB", nullptr}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(c.input.what);
         TempFolder folder;
-        const std::string path =
-            c.special == Special::None ? folder.Write("f.xml", c.bytes) : SpecialFile(folder, c.special);
+        const std::string path = c.input.WriteInto(folder, "f.xml");
         MessageBoxRecorder recorder;
         CTVKXmlReader reader(path.c_str());
         std::string error = "untouched";
         bool ok;
         {
-            testsupport::WithinASecond clock(c.what);
+            testsupport::WithinASecond clock(c.input.what);
             ok = reader.Read(error);
         }
-        ASSERT_EQ(ok, c.ok) << error;
-        if (c.ok) {
+        ASSERT_EQ(ok, c.expected.ok) << error;
+        if (c.expected.ok) {
             EXPECT_EQ(error, "untouched");
             EXPECT_TRUE(recorder.boxes.empty());
-            if (c.key != nullptr) {
-                EXPECT_EQ(reader.tree.get<std::string>(c.key), c.message);
-            } else if (!c.message.empty()) {
+            if (c.expected.key != nullptr) {
+                EXPECT_EQ(reader.tree.get<std::string>(c.expected.key), c.expected.message);
+            } else if (!c.expected.message.empty()) {
                 // The innermost element of the nesting holds the text.
                 const boost::property_tree::ptree* node = &reader.tree;
                 while (!node->empty()) {
                     node = &node->front().second;
                 }
-                EXPECT_EQ(node->data(), c.message);
+                EXPECT_EQ(node->data(), c.expected.message);
             } else {
                 EXPECT_TRUE(reader.tree.empty());
             }
         } else {
-            EXPECT_EQ(error, Expected(path, c.line, c.message));
+            EXPECT_EQ(error, Expected(path, c.expected.line, c.expected.message));
             ASSERT_EQ(recorder.boxes.size(), 1u);
             EXPECT_EQ(recorder.boxes[0].text, error);
         }

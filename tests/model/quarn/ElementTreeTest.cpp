@@ -237,6 +237,39 @@ TEST(UIContainer, KeepsTheFirstElementOfAnIdentifier) {
     EXPECT_EQ(container.Find("IDC_A"), nullptr);
 }
 
+TEST(UIContainer, AControlIsFoundOnlyAsItsOwnKind) {
+    CZELKQuarnCheckBox check;
+    CZELKQuarnSpinBox spin;
+    CZELKQuarnComboBox combo;
+    CZELKQuarnUIContainer container;
+    container.Add("IDC_CHK", &check);
+    container.Add("IDC_SPIN", &spin);
+    container.Add("IDC_CB", &combo);
+    struct Case {
+        const char* id;
+        CZELKQuarnCheckBox* checkBox;
+        CZELKQuarnSpinBox* spinBox;
+        CZELKQuarnComboBox* comboBox;
+    } cases[] = {
+        {"IDC_CHK", &check, nullptr, nullptr},  {"IDC_SPIN", nullptr, &spin, nullptr},
+        {"IDC_CB", nullptr, nullptr, &combo},   {"IDC_NONE", nullptr, nullptr, nullptr},
+        {"idc_chk", nullptr, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(container.CheckBoxOf(c.id), c.checkBox);
+        EXPECT_EQ(container.SpinBoxOf(c.id), c.spinBox);
+        EXPECT_EQ(container.ComboBoxOf(c.id), c.comboBox);
+        CZELKQuarnElement* found = container.Find(c.id);
+        EXPECT_EQ(CheckBoxOf(found), c.checkBox);
+        EXPECT_EQ(SpinBoxOf(found), c.spinBox);
+        EXPECT_EQ(ComboBoxOf(found), c.comboBox);
+        EXPECT_EQ(EmptyUIContainer.CheckBoxOf(c.id), nullptr);
+        EXPECT_EQ(EmptyUIContainer.SpinBoxOf(c.id), nullptr);
+        EXPECT_EQ(EmptyUIContainer.ComboBoxOf(c.id), nullptr);
+    }
+}
+
 template <class T>
 concept Changeable = requires(T& c, CZELKQuarnElement* e) {
     c.Clear();

@@ -1,5 +1,7 @@
 #include "support/WindowSupport.h"
 
+#include "support/WindowLookup.h"
+
 #include "platform/win32/Controls.h"
 #include "testkit/Person.h"
 
@@ -13,6 +15,7 @@
 
 namespace {
 
+using testsupport::ListViewCell;
 using testsupport::Note;
 using testsupport::Notes;
 
@@ -24,21 +27,11 @@ int Insert(HWND list, int index, const char* text) {
     return static_cast<int>(SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
 }
 
-std::string ItemText(HWND list, int row, int column) {
-    char buffer[64] = {};
-    LVITEMA item{};
-    item.iSubItem = column;
-    item.pszText = buffer;
-    item.cchTextMax = sizeof buffer;
-    SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-    return buffer;
-}
-
 std::vector<std::string> Labels(HWND list) {
     std::vector<std::string> labels;
     auto count = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
     for (int row = 0; row < count; ++row) {
-        labels.push_back(ItemText(list, row, 0));
+        labels.push_back(ListViewCell(list, row, 0));
     }
     return labels;
 }
@@ -112,7 +105,7 @@ std::vector<std::string> LabelsAndData(HWND list) {
     std::vector<std::string> rows;
     auto count = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
     for (int row = 0; row < count; ++row) {
-        rows.push_back(ItemText(list, row, 0) + "#" + std::to_string(Data(list, row)));
+        rows.push_back(ListViewCell(list, row, 0) + "#" + std::to_string(Data(list, row)));
     }
     return rows;
 }
@@ -201,7 +194,7 @@ TEST(ListView, ASortedListPlacesRowsByTheScanRuleWhateverHappenedToItsRows) {
         }
         ASSERT_EQ(LabelsAndData(list), expected);
         for (std::size_t row = 0; row < labels.size(); ++row) {
-            ASSERT_EQ(ItemText(list, static_cast<int>(row), 1), seconds[row]) << row;
+            ASSERT_EQ(ListViewCell(list, static_cast<int>(row), 1), seconds[row]) << row;
         }
     };
     for (int step = 0; step < 8000; ++step) {
@@ -331,9 +324,9 @@ TEST(ListView, ColumnsSubItemsAndTheHeader) {
     item.pszText = const_cast<char*>("SVC");
     EXPECT_TRUE(SendMessageA(list, LVM_SETITEMTEXTA, 0, reinterpret_cast<LPARAM>(&item)));
     EXPECT_FALSE(SendMessageA(list, LVM_SETITEMTEXTA, 5, reinterpret_cast<LPARAM>(&item)));
-    EXPECT_EQ(ItemText(list, 0, 1), "SVC");
-    EXPECT_EQ(ItemText(list, 0, 2), ""); // never set
-    EXPECT_EQ(ItemText(list, 4, 0), ""); // no such row
+    EXPECT_EQ(ListViewCell(list, 0, 1), "SVC");
+    EXPECT_EQ(ListViewCell(list, 0, 2), ""); // never set
+    EXPECT_EQ(ListViewCell(list, 4, 0), ""); // no such row
 
     EXPECT_EQ(SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_GRIDLINES), 0);
     SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);

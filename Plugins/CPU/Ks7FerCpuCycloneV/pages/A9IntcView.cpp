@@ -15,16 +15,6 @@ namespace {
 const char* const kUseId = "IDC_CHK_INTC_USE";
 const char* const kBitsId = "IDC_ED_BITS";
 
-QUARN::CZELKQuarnCheckBox* CheckBoxOf(const QUARN::CZELKQuarnUIContainer& controls, const char* id) {
-    QUARN::CZELKQuarnElement* element = controls.Find(id);
-    return element != nullptr ? element->AsCheckBox() : nullptr;
-}
-
-QUARN::CZELKQuarnSpinBox* SpinBoxOf(const QUARN::CZELKQuarnUIContainer& controls, const char* id) {
-    QUARN::CZELKQuarnElement* element = controls.Find(id);
-    return element != nullptr ? element->AsSpinBox() : nullptr;
-}
-
 } // namespace
 
 IMPLEMENT_DYNCREATE(CA9IntcView, GUI::CZELKpFormView)
@@ -108,10 +98,10 @@ void CA9IntcView::InitFromMarkup() {
     if (controls == nullptr) {
         return;
     }
-    if (QUARN::CZELKQuarnCheckBox* use = CheckBoxOf(*controls, kUseId)) {
+    if (QUARN::CZELKQuarnCheckBox* use = controls->CheckBoxOf(kUseId)) {
         QUARN::ApplyCheckBox(m_use, use);
     }
-    if (QUARN::CZELKQuarnSpinBox* bits = SpinBoxOf(*controls, kBitsId)) {
+    if (QUARN::CZELKQuarnSpinBox* bits = controls->SpinBoxOf(kBitsId)) {
         m_updating = true;
         QUARN::ApplySpinBox(m_bitsSpin, bits, m_bits);
         m_updating = false;
@@ -124,7 +114,7 @@ void CA9IntcView::UpdateEnableState() {
         return;
     }
     bool used = false;
-    if (QUARN::CZELKQuarnCheckBox* use = CheckBoxOf(*controls, kUseId)) {
+    if (QUARN::CZELKQuarnCheckBox* use = controls->CheckBoxOf(kUseId)) {
         m_use.EnableWindow(use->enable ? TRUE : FALSE);
         used = use->enable && m_use.GetCheck() == BST_CHECKED;
     }
@@ -134,7 +124,7 @@ void CA9IntcView::UpdateEnableState() {
         return;
     }
     // A bits element of another kind has no enable flag: the controls keep their state.
-    if (QUARN::CZELKQuarnSpinBox* bits = SpinBoxOf(*controls, kBitsId)) {
+    if (QUARN::CZELKQuarnSpinBox* bits = controls->SpinBoxOf(kBitsId)) {
         m_bits.EnableWindow(bits->enable ? TRUE : FALSE);
         m_bitsSpin.EnableWindow(bits->enable ? TRUE : FALSE);
     }
@@ -145,7 +135,7 @@ void CA9IntcView::OnEnKillfocusBits() {
     if (controls == nullptr) {
         return;
     }
-    if (QUARN::CZELKQuarnSpinBox* bits = SpinBoxOf(*controls, kBitsId)) {
+    if (QUARN::CZELKQuarnSpinBox* bits = controls->SpinBoxOf(kBitsId)) {
         QUARN::NormalizeSpinEdit(&m_bits, bits);
     }
 }
@@ -164,7 +154,7 @@ void CA9IntcView::OnEnChangeBits() {
     }
     const std::uint32_t value = EditTextToUInt32(m_bits);
     QUARN::CZELKQuarnUIContainer* controls = Controls();
-    QUARN::CZELKQuarnSpinBox* bits = controls != nullptr ? SpinBoxOf(*controls, kBitsId) : nullptr;
+    QUARN::CZELKQuarnSpinBox* bits = controls != nullptr ? controls->SpinBoxOf(kBitsId) : nullptr;
     CIntc* record = Record();
     if (bits == nullptr || record == nullptr) {
         return;

@@ -17,16 +17,6 @@ const char* const kUseId = "IDC_CHK_PTIMER_USE";
 const char* const kLevelId = "IDC_ED_PTIMER_IMASK";
 const char* const kClockId = "IDC_ED_PTIMER_CLK";
 
-QUARN::CZELKQuarnCheckBox* CheckBoxOf(const QUARN::CZELKQuarnUIContainer& controls, const char* id) {
-    QUARN::CZELKQuarnElement* element = controls.Find(id);
-    return element != nullptr ? element->AsCheckBox() : nullptr;
-}
-
-QUARN::CZELKQuarnSpinBox* SpinBoxOf(const QUARN::CZELKQuarnUIContainer& controls, const char* id) {
-    QUARN::CZELKQuarnElement* element = controls.Find(id);
-    return element != nullptr ? element->AsSpinBox() : nullptr;
-}
-
 void EnablePair(CWnd& edit, CWnd& spin, bool enable) {
     edit.EnableWindow(enable ? TRUE : FALSE);
     spin.EnableWindow(enable ? TRUE : FALSE);
@@ -113,15 +103,15 @@ void CA9PTimerView::InitFromMarkup() {
     if (controls == nullptr) {
         return;
     }
-    if (QUARN::CZELKQuarnCheckBox* use = CheckBoxOf(*controls, kUseId)) {
+    if (QUARN::CZELKQuarnCheckBox* use = controls->CheckBoxOf(kUseId)) {
         QUARN::ApplyCheckBox(m_use, use);
     }
-    if (QUARN::CZELKQuarnSpinBox* level = SpinBoxOf(*controls, kLevelId)) {
+    if (QUARN::CZELKQuarnSpinBox* level = controls->SpinBoxOf(kLevelId)) {
         m_updating = true;
         QUARN::ApplySpinBox(m_levelSpin, level, m_level);
         m_updating = false;
     }
-    if (QUARN::CZELKQuarnSpinBox* clock = SpinBoxOf(*controls, kClockId)) {
+    if (QUARN::CZELKQuarnSpinBox* clock = controls->SpinBoxOf(kClockId)) {
         QUARN::ApplySpinBox(m_clockSpin, clock, m_clock);
     }
 }
@@ -132,7 +122,7 @@ void CA9PTimerView::UpdateEnableState() {
         return;
     }
     bool used = false;
-    if (QUARN::CZELKQuarnCheckBox* use = CheckBoxOf(*controls, kUseId)) {
+    if (QUARN::CZELKQuarnCheckBox* use = controls->CheckBoxOf(kUseId)) {
         m_use.EnableWindow(use->enable ? TRUE : FALSE);
         used = use->enable && m_use.GetCheck() == BST_CHECKED;
     }
@@ -142,10 +132,10 @@ void CA9PTimerView::UpdateEnableState() {
         return;
     }
     // An element of another kind has no enable flag: its controls keep their state.
-    if (QUARN::CZELKQuarnSpinBox* level = SpinBoxOf(*controls, kLevelId)) {
+    if (QUARN::CZELKQuarnSpinBox* level = controls->SpinBoxOf(kLevelId)) {
         EnablePair(m_level, m_levelSpin, level->enable);
     }
-    if (QUARN::CZELKQuarnSpinBox* clock = SpinBoxOf(*controls, kClockId)) {
+    if (QUARN::CZELKQuarnSpinBox* clock = controls->SpinBoxOf(kClockId)) {
         EnablePair(m_clock, m_clockSpin, clock->enable);
     }
 }
@@ -155,7 +145,7 @@ void CA9PTimerView::OnEnKillfocusTimerLevel() {
     if (controls == nullptr) {
         return;
     }
-    if (QUARN::CZELKQuarnSpinBox* level = SpinBoxOf(*controls, kLevelId)) {
+    if (QUARN::CZELKQuarnSpinBox* level = controls->SpinBoxOf(kLevelId)) {
         QUARN::NormalizeSpinEdit(&m_level, level);
     }
 }
@@ -179,7 +169,7 @@ void CA9PTimerView::OnEnChangeTimerLevel() {
     }
     const std::uint32_t value = EditTextToUInt32(m_level);
     QUARN::CZELKQuarnUIContainer* controls = Controls();
-    QUARN::CZELKQuarnSpinBox* level = controls != nullptr ? SpinBoxOf(*controls, kLevelId) : nullptr;
+    QUARN::CZELKQuarnSpinBox* level = controls != nullptr ? controls->SpinBoxOf(kLevelId) : nullptr;
     CPTimer* record = Record();
     if (level == nullptr || record == nullptr) {
         return;

@@ -12,6 +12,7 @@
 #include "framework/util/NumberText.h"
 #include "model/kernel/Ferro/ZELKTask.h"
 #include "model/quarn/ControlBinding.h"
+#include "model/quarn/ZELKQuarnUIContainer.h"
 #include "platform/mfc/DataExchange.h"
 #include "platform/win32/Edit.h"
 #include "platform/win32/Imm.h"
@@ -273,24 +274,14 @@ QUARN::CZELKQuarnElement* CEtherView::ElementOf(const char* parameter, const cha
     return category != nullptr ? QUARN::FindGrandchild(category, parameter, control) : nullptr;
 }
 
-QUARN::CZELKQuarnSpinBox* CEtherView::SpinBoxOf(const char* parameter, const char* control) const {
-    QUARN::CZELKQuarnElement* element = ElementOf(parameter, control);
-    return element != nullptr ? element->AsSpinBox() : nullptr;
-}
-
-QUARN::CZELKQuarnComboBox* CEtherView::ComboBoxOf(const char* parameter, const char* control) const {
-    QUARN::CZELKQuarnElement* element = ElementOf(parameter, control);
-    return element != nullptr ? element->AsComboBox() : nullptr;
-}
-
 void CEtherView::InitFromMarkup() {
     QUARN::CZELKQuarnEther* category = Category();
     if (category == nullptr) {
         return;
     }
-    QUARN::CZELKQuarnElement* jumbo = ElementOf("CFG_ETHER_JUMBOFRAME", "IDC_CHK_JUMBOFRAME");
-    if (jumbo != nullptr && jumbo->AsCheckBox() != nullptr) {
-        QUARN::ApplyCheckBox(m_jumboFrame, jumbo->AsCheckBox());
+    if (QUARN::CZELKQuarnCheckBox* jumbo =
+            QUARN::CheckBoxOf(ElementOf("CFG_ETHER_JUMBOFRAME", "IDC_CHK_JUMBOFRAME"))) {
+        QUARN::ApplyCheckBox(m_jumboFrame, jumbo);
     } else {
         m_jumboFrame.SetCheck(BST_UNCHECKED);
     }
@@ -298,17 +289,17 @@ void CEtherView::InitFromMarkup() {
         m_intNoEdit.SetWindowText(UIntToString(category->isrs.front().intNo).c_str());
     }
     for (const SpinBinding& spin : kLevelSpins) {
-        if (auto* element = SpinBoxOf(spin.parameter, spin.control)) {
+        if (auto* element = QUARN::SpinBoxOf(ElementOf(spin.parameter, spin.control))) {
             QUARN::ApplySpinBox(this->*spin.spin, element, this->*spin.edit);
         }
     }
     for (const ComboBinding& combo : kCombos) {
-        if (auto* element = ComboBoxOf(combo.parameter, combo.control)) {
+        if (auto* element = QUARN::ComboBoxOf(ElementOf(combo.parameter, combo.control))) {
             QUARN::ApplyComboBox(this->*combo.combo, element, false);
         }
     }
     for (const SpinBinding& spin : kBufferAndTaskSpins) {
-        if (auto* element = SpinBoxOf(spin.parameter, spin.control)) {
+        if (auto* element = QUARN::SpinBoxOf(ElementOf(spin.parameter, spin.control))) {
             QUARN::ApplySpinBox(this->*spin.spin, element, this->*spin.edit);
         }
     }
@@ -319,7 +310,7 @@ void CEtherView::ShowRecord(const CEther& record) {
     m_levelEdit.SetWindowText(Decimal(record.interruptLevel));
     m_phyIdEdit.SetWindowText(Decimal(record.phyId));
     for (const ComboBinding& combo : kCombos) {
-        QUARN::CZELKQuarnComboBox* element = ComboBoxOf(combo.parameter, combo.control);
+        QUARN::CZELKQuarnComboBox* element = QUARN::ComboBoxOf(ElementOf(combo.parameter, combo.control));
         if (element == nullptr) {
             continue;
         }
@@ -363,7 +354,7 @@ void CEtherView::SaveData() {
     record->phyId = StringToLong(TrimmedWindowText(m_phyIdEdit));
     for (std::size_t i = 0; i < std::size(kCombos); ++i) {
         const ComboBinding& combo = kCombos[i];
-        QUARN::CZELKQuarnComboBox* element = ComboBoxOf(combo.parameter, combo.control);
+        QUARN::CZELKQuarnComboBox* element = QUARN::ComboBoxOf(ElementOf(combo.parameter, combo.control));
         int selection = (this->*combo.combo).GetCurSel();
         if (element == nullptr || selection < 0 ||
             static_cast<std::size_t>(selection) >= element->items.size()) {
@@ -448,7 +439,8 @@ void CEtherView::LimitedSetFocus(int row) {
 
 void CEtherView::LimitedChange(int row) {
     const Limited& limited = kLimited[row];
-    QUARN::CZELKQuarnSpinBox* spin = m_initialized ? SpinBoxOf(limited.parameter, limited.control) : nullptr;
+    QUARN::CZELKQuarnSpinBox* spin =
+        m_initialized ? QUARN::SpinBoxOf(ElementOf(limited.parameter, limited.control)) : nullptr;
     if (spin == nullptr) {
         return;
     }
@@ -466,7 +458,8 @@ void CEtherView::LimitedKillFocus(int row) {
     const Limited& limited = kLimited[row];
     CEdit& edit = this->*limited.edit;
     ImmAssociateContextEx(edit.GetSafeHwnd(), nullptr, IACE_DEFAULT);
-    QUARN::CZELKQuarnSpinBox* spin = m_initialized ? SpinBoxOf(limited.parameter, limited.control) : nullptr;
+    QUARN::CZELKQuarnSpinBox* spin =
+        m_initialized ? QUARN::SpinBoxOf(ElementOf(limited.parameter, limited.control)) : nullptr;
     if (spin == nullptr) {
         return;
     }

@@ -111,9 +111,8 @@ private:
     // the categories. Null when there is none.
     QUARN::CZELKQuarnEther* Category() const;
     bool HasChannel() const;
+    // The control element of the category's parameter; null when either is missing.
     QUARN::CZELKQuarnElement* ElementOf(const char* parameter, const char* control) const;
-    QUARN::CZELKQuarnSpinBox* SpinBoxOf(const char* parameter, const char* control) const;
-    QUARN::CZELKQuarnComboBox* ComboBoxOf(const char* parameter, const char* control) const;
     void ShowRecord(const CEther& record);
     void EnableInputs(bool enable);
 

@@ -149,25 +149,10 @@ bool CUartView::HasChannel() const {
     return Record() != nullptr && MarkupChannel() != nullptr;
 }
 
-QUARN::CZELKQuarnElement* CUartView::ElementOf(const char* markupId) const {
+const QUARN::CZELKQuarnUIContainer& CUartView::Controls() const {
     auto* settings =
         m_document != nullptr ? dynamic_cast<CCycloneVSettings*>(m_document->GetSettings()) : nullptr;
-    return settings != nullptr ? settings->GetUartControlMap(m_channel).Find(markupId) : nullptr;
-}
-
-QUARN::CZELKQuarnCheckBox* CUartView::CheckBoxOf(const char* markupId) const {
-    QUARN::CZELKQuarnElement* element = ElementOf(markupId);
-    return element != nullptr ? element->AsCheckBox() : nullptr;
-}
-
-QUARN::CZELKQuarnSpinBox* CUartView::SpinBoxOf(const char* markupId) const {
-    QUARN::CZELKQuarnElement* element = ElementOf(markupId);
-    return element != nullptr ? element->AsSpinBox() : nullptr;
-}
-
-QUARN::CZELKQuarnComboBox* CUartView::ComboBoxOf(const char* markupId) const {
-    QUARN::CZELKQuarnElement* element = ElementOf(markupId);
-    return element != nullptr ? element->AsComboBox() : nullptr;
+    return settings != nullptr ? settings->GetUartControlMap(m_channel) : QUARN::EmptyUIContainer;
 }
 
 void CUartView::InitFromMarkup() {
@@ -175,29 +160,29 @@ void CUartView::InitFromMarkup() {
     if (channel == nullptr) {
         return;
     }
-    if (auto* use = CheckBoxOf(kUseId)) {
+    if (auto* use = Controls().CheckBoxOf(kUseId)) {
         QUARN::ApplyCheckBox(m_use, use);
     }
     m_deviceId.SetWindowText(channel->GetUartId().c_str());
     m_updating = true;
-    if (auto* level = SpinBoxOf(kLevelId)) {
+    if (auto* level = Controls().SpinBoxOf(kLevelId)) {
         QUARN::ApplySpinBox(m_levelSpin, level, m_levelEdit);
     }
     m_updating = false;
     for (const SizeBinding& size : kSizes) {
-        if (auto* element = SpinBoxOf(size.markupId)) {
+        if (auto* element = Controls().SpinBoxOf(size.markupId)) {
             QUARN::ApplySpinBox(this->*size.spin, element, this->*size.edit);
         }
     }
     for (const TriggerBinding& trigger : kTriggers) {
-        if (auto* element = ComboBoxOf(trigger.markupId)) {
+        if (auto* element = Controls().ComboBoxOf(trigger.markupId)) {
             QUARN::ApplyComboBox(this->*trigger.combo, element, true);
         }
     }
-    if (auto* fifo = CheckBoxOf(kFifoId)) {
+    if (auto* fifo = Controls().CheckBoxOf(kFifoId)) {
         QUARN::ApplyCheckBox(m_fifo, fifo);
     }
-    if (auto* clock = SpinBoxOf(kClockId)) {
+    if (auto* clock = Controls().SpinBoxOf(kClockId)) {
         QUARN::ApplySpinBox(m_clockSpin, clock, m_clockEdit);
     }
 }
@@ -214,7 +199,7 @@ void CUartView::ShowRecord(const CUart& record) {
                 Formatted("%lu", static_cast<unsigned long>(static_cast<std::uint32_t>(record.*size.field))));
     }
     for (const TriggerBinding& trigger : kTriggers) {
-        QUARN::CZELKQuarnComboBox* element = ComboBoxOf(trigger.markupId);
+        QUARN::CZELKQuarnComboBox* element = Controls().ComboBoxOf(trigger.markupId);
         if (element == nullptr) {
             continue;
         }
@@ -289,7 +274,7 @@ void CUartView::UpdateEnableState() {
         return;
     }
     bool used = false;
-    if (auto* use = CheckBoxOf(kUseId)) {
+    if (auto* use = Controls().CheckBoxOf(kUseId)) {
         m_use.EnableWindow(use->enable ? TRUE : FALSE);
         used = use->enable && m_use.GetCheck() == BST_CHECKED;
     }
@@ -303,21 +288,21 @@ void CUartView::UpdateEnableState() {
             spin.EnableWindow(element->enable ? TRUE : FALSE);
         }
     };
-    enableSpin(m_levelEdit, m_levelSpin, SpinBoxOf(kLevelId));
+    enableSpin(m_levelEdit, m_levelSpin, Controls().SpinBoxOf(kLevelId));
     for (const SizeBinding& size : kSizes) {
-        enableSpin(this->*size.edit, this->*size.spin, SpinBoxOf(size.markupId));
+        enableSpin(this->*size.edit, this->*size.spin, Controls().SpinBoxOf(size.markupId));
     }
     bool fifoOn = false;
-    if (auto* fifo = CheckBoxOf(kFifoId)) {
+    if (auto* fifo = Controls().CheckBoxOf(kFifoId)) {
         m_fifo.EnableWindow(fifo->enable ? TRUE : FALSE);
         fifoOn = fifo->enable && m_fifo.GetCheck() == BST_CHECKED;
     }
     for (const TriggerBinding& trigger : kTriggers) {
-        if (auto* element = ComboBoxOf(trigger.markupId)) {
+        if (auto* element = Controls().ComboBoxOf(trigger.markupId)) {
             (this->*trigger.combo).EnableWindow(element->enable && fifoOn ? TRUE : FALSE);
         }
     }
-    enableSpin(m_clockEdit, m_clockSpin, SpinBoxOf(kClockId));
+    enableSpin(m_clockEdit, m_clockSpin, Controls().SpinBoxOf(kClockId));
     m_deviceId.EnableWindow(TRUE);
 }
 
@@ -334,7 +319,7 @@ void CUartView::OnEnKillfocusUartLevel() {
     if (!m_initialized || MarkupChannel() == nullptr) {
         return;
     }
-    if (auto* level = SpinBoxOf(kLevelId)) {
+    if (auto* level = Controls().SpinBoxOf(kLevelId)) {
         QUARN::NormalizeSpinEdit(&m_levelEdit, level);
     }
 }
@@ -347,7 +332,7 @@ void CUartView::OnEnChangeUartLevel() {
     }
     std::uint32_t value = DigitsToUInt32(TrimmedWindowText(m_levelEdit));
     CUart* record = Record();
-    auto* level = MarkupChannel() != nullptr ? SpinBoxOf(kLevelId) : nullptr;
+    auto* level = MarkupChannel() != nullptr ? Controls().SpinBoxOf(kLevelId) : nullptr;
     if (record == nullptr || level == nullptr) {
         return;
     }

@@ -76,11 +76,8 @@ private:
     QUARN::CZELKQuarnFerUart::Channel* MarkupChannel() const;
     // Both of the above exist.
     bool HasChannel() const;
-    // The channel's control of that markup id, of the kind the binding needs; null otherwise.
-    QUARN::CZELKQuarnElement* ElementOf(const char* markupId) const;
-    QUARN::CZELKQuarnCheckBox* CheckBoxOf(const char* markupId) const;
-    QUARN::CZELKQuarnSpinBox* SpinBoxOf(const char* markupId) const;
-    QUARN::CZELKQuarnComboBox* ComboBoxOf(const char* markupId) const;
+    // The channel's controls by markup id; the empty container when the page has no settings.
+    const QUARN::CZELKQuarnUIContainer& Controls() const;
     void ShowRecord(const CUart& record);
     // Every control but the use check box.
     void EnableInputs(bool enable);

@@ -8,6 +8,7 @@
 #include "platform/win32/Dialog.h"
 #include "platform/win32/Module.h"
 #include "platform/win32/Path.h"
+#include "support/OneEditPage.h"
 #include "support/StubDocument.h"
 
 #include <gtest/gtest.h>
@@ -22,21 +23,9 @@
 
 namespace {
 
-constexpr UINT kPageTemplate = 41;
-const platform::DialogControl kPageControls[] = {
-    {"Edit", 1101, nullptr, 7, 7, 80, 14, WS_BORDER | WS_TABSTOP | WS_VISIBLE},
-};
-const platform::DialogTemplate kDialogs[] = {
-    {kPageTemplate, DS_CONTROL | DS_SETFONT | WS_CHILD, 0, 0, 0, 200, 100, "MS UI Gothic", 9, nullptr,
-     kPageControls, std::size(kPageControls)},
-};
-const platform::ModuleResources kResources{
-    .strings = nullptr, .stringCount = 0, .dialogs = kDialogs, .dialogCount = std::size(kDialogs)};
-
-HINSTANCE PageModule() {
-    static int anchor = 0;
-    return reinterpret_cast<HINSTANCE>(&anchor);
-}
+using testsupport::kOneEditPage;
+using testsupport::kOneEditResources;
+using testsupport::OneEditPageModule;
 
 std::vector<std::string> g_pageCalls;
 
@@ -45,7 +34,7 @@ class RecordingPage : public GUI::CZELKpFormView {
     DECLARE_DYNCREATE(RecordingPage)
 
 public:
-    RecordingPage() : CZELKpFormView(kPageTemplate) {}
+    RecordingPage() : CZELKpFormView(kOneEditPage) {}
 
     void SetContext(const ZELKP_VIEW_CONTEXT* context) override {
         CZELKpFormView::SetContext(context);
@@ -110,7 +99,7 @@ protected:
     void SetUp() override {
         PluginModuleTest::SetUp();
         ASSERT_TRUE(frame.Create());
-        platform::RegisterModuleResources(PageModule(), &kResources);
+        platform::RegisterModuleResources(OneEditPageModule(), &kOneEditResources);
         savedResource = AfxGetResourceHandle();
         g_pageCalls.clear();
     }
@@ -120,7 +109,7 @@ protected:
         }
         ZELKpFinishPlugin();
         AfxSetResourceHandle(savedResource);
-        platform::UnregisterModuleResources(PageModule());
+        platform::UnregisterModuleResources(OneEditPageModule());
         PluginModuleTest::TearDown();
     }
 
@@ -135,7 +124,7 @@ protected:
     void AddPages(const std::vector<std::string>& captions) {
         // The frame attached as the plug-in attaches it, without the plug-in's own pages.
         plugin->CKs7FerCpuBase::CreateViews();
-        AfxSetResourceHandle(PageModule());
+        AfxSetResourceHandle(OneEditPageModule());
         for (std::size_t i = 0; i < captions.size(); ++i) {
             ZELKP_VIEW_CONTEXT context{plugin->m_document, static_cast<int>(i)};
             ASSERT_NE(plugin->m_formManager.AddView(&context, RUNTIME_CLASS(RecordingPage),

@@ -12,6 +12,7 @@
 #include "host/HostFrame.h"
 #include "platform/win32/Path.h"
 
+#include "support/AskerBuffer.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TempFolder.h"
 
@@ -32,33 +33,10 @@ namespace {
 
 using host::ParamAnswer;
 using host::ParamQuestion;
+using testsupport::AskerBuffer;
 
 constexpr int kInt = ZELKP_PARAM_INT;
 constexpr int kText = ZELKP_PARAM_STRING;
-
-// An asker's text buffer with guard bytes behind it: nothing may be written past the 256 bytes.
-struct AskerBuffer {
-    static constexpr char kMarker = '\x5A';
-    AskerBuffer() { bytes.fill(kMarker); }
-    char* data() { return bytes.data(); }
-    bool Untouched() const {
-        for (char byte : bytes) {
-            if (byte != kMarker) {
-                return false;
-            }
-        }
-        return true;
-    }
-    bool GuardsIntact() const {
-        for (std::size_t i = ZELKP_PARAM_STRING_SIZE; i < bytes.size(); ++i) {
-            if (bytes[i] != kMarker) {
-                return false;
-            }
-        }
-        return true;
-    }
-    std::array<char, ZELKP_PARAM_STRING_SIZE + 16> bytes;
-};
 
 // The plug-in started in the sample installation with the host's frame as its window, the sample project
 // opened. The host answers nothing unless a test gives it answers.

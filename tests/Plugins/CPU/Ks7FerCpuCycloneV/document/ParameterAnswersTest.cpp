@@ -1,5 +1,7 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/document/ParameterAnswers.h"
 
+#include "support/AskerBuffer.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,6 +11,8 @@
 #include <vector>
 
 namespace {
+
+using testsupport::AskerBuffer;
 
 // A layer over a list of names: one number key, one text key and one command, each indexed by the list.
 struct NameList {
@@ -40,23 +44,6 @@ constexpr auto kRows = MakeParamTable<NameList>({
     {"CFG_REMEMBER", Row::Command{Remember}},
 });
 
-// An asker's text buffer with guard bytes behind it, all set to a marker.
-struct GuardedBuffer {
-    static constexpr char kMarker = '\x5A';
-    GuardedBuffer() { bytes.fill(kMarker); }
-    char* Buffer() { return bytes.data(); }
-    // True when no byte behind the asker's buffer changed.
-    bool GuardsIntact() const {
-        for (std::size_t i = ZELKP_PARAM_STRING_SIZE; i < bytes.size(); ++i) {
-            if (bytes[i] != kMarker) {
-                return false;
-            }
-        }
-        return true;
-    }
-    std::array<char, ZELKP_PARAM_STRING_SIZE + 16> bytes;
-};
-
 class ParamTableTest : public ::testing::Test {
 protected:
     bool Ask(const char* name, int type, int index, void* out) {
@@ -70,9 +57,9 @@ TEST_F(ParamTableTest, NumbersReachAnIntAsTheyAreAndATextBufferAsDecimalText) {
     EXPECT_TRUE(Ask("CFG_NAME_LENGTH", ZELKP_PARAM_INT, 1, &value));
     EXPECT_EQ(value, 300);
 
-    GuardedBuffer text;
-    EXPECT_TRUE(Ask("CFG_NAME_LENGTH", ZELKP_PARAM_STRING, 0, text.Buffer()));
-    EXPECT_STREQ(text.Buffer(), "4");
+    AskerBuffer text;
+    EXPECT_TRUE(Ask("CFG_NAME_LENGTH", ZELKP_PARAM_STRING, 0, text.data()));
+    EXPECT_STREQ(text.data(), "4");
     EXPECT_TRUE(text.GuardsIntact());
 
     // A type that is neither form is taken as the smaller one.
@@ -82,11 +69,11 @@ TEST_F(ParamTableTest, NumbersReachAnIntAsTheyAreAndATextBufferAsDecimalText) {
 }
 
 TEST_F(ParamTableTest, TextsAreCutTo254CharactersAndNeverReachAnInt) {
-    GuardedBuffer text;
-    EXPECT_TRUE(Ask("CFG_NAME", ZELKP_PARAM_STRING, 1, text.Buffer()));
-    EXPECT_EQ(std::strlen(text.Buffer()), kMaxAnswerText);
-    EXPECT_EQ(std::string(text.Buffer()), std::string(254, 'x'));
-    EXPECT_EQ(text.bytes[255], GuardedBuffer::kMarker); // the byte after the terminating zero is untouched
+    AskerBuffer text;
+    EXPECT_TRUE(Ask("CFG_NAME", ZELKP_PARAM_STRING, 1, text.data()));
+    EXPECT_EQ(std::strlen(text.data()), kMaxAnswerText);
+    EXPECT_EQ(std::string(text.data()), std::string(254, 'x'));
+    EXPECT_EQ(text.bytes[255], AskerBuffer::kMarker); // the byte after the terminating zero is untouched
     EXPECT_TRUE(text.GuardsIntact());
 
     // An int asked for a text key: answered, and the int (with what lies beside it) untouched.
@@ -102,9 +89,9 @@ TEST_F(ParamTableTest, TextsAreCutTo254CharactersAndNeverReachAnInt) {
 TEST_F(ParamTableTest, OutsideTheListOrWithoutOutNothingIsAnsweredOrWritten) {
     for (int index : {3, -1, 1 << 16}) {
         SCOPED_TRACE(index);
-        GuardedBuffer text;
-        EXPECT_FALSE(Ask("CFG_NAME", ZELKP_PARAM_STRING, index, text.Buffer()));
-        EXPECT_EQ(text.bytes[0], GuardedBuffer::kMarker);
+        AskerBuffer text;
+        EXPECT_FALSE(Ask("CFG_NAME", ZELKP_PARAM_STRING, index, text.data()));
+        EXPECT_EQ(text.bytes[0], AskerBuffer::kMarker);
         int value = 99;
         EXPECT_FALSE(Ask("CFG_NAME_LENGTH", ZELKP_PARAM_INT, index, &value));
         EXPECT_EQ(value, 99);

@@ -31,15 +31,7 @@ protected:
     }
     HWND SleepBox() const { return Find(*view, IDC_LOWPOWER_SLEEP, "Button"); }
 
-    std::string Cell(int row, int column) const {
-        char text[256] = {};
-        LVITEMA item{};
-        item.iSubItem = column;
-        item.pszText = text;
-        item.cchTextMax = sizeof text;
-        SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-        return text;
-    }
+    std::string Cell(int row, int column) const { return testsupport::ListViewCell(list, row, column); }
     // Each row as "number|type|handler".
     std::vector<std::string> Rows() const {
         std::vector<std::string> rows;

@@ -8,6 +8,8 @@
 #include "platform/win32/Dialog.h"
 #include "platform/win32/Module.h"
 
+#include "support/OneEditPage.h"
+
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -16,21 +18,9 @@
 
 namespace {
 
-constexpr UINT kPageTemplate = 31;
-const platform::DialogControl kPageControls[] = {
-    {"Edit", 1101, nullptr, 7, 7, 80, 14, WS_BORDER | WS_TABSTOP | WS_VISIBLE},
-};
-const platform::DialogTemplate kDialogs[] = {
-    {kPageTemplate, DS_CONTROL | DS_SETFONT | WS_CHILD, 0, 0, 0, 200, 100, "MS UI Gothic", 9, nullptr,
-     kPageControls, std::size(kPageControls)},
-};
-const platform::ModuleResources kResources{
-    .strings = nullptr, .stringCount = 0, .dialogs = kDialogs, .dialogCount = std::size(kDialogs)};
-
-HINSTANCE PageModule() {
-    static int anchor = 0;
-    return reinterpret_cast<HINSTANCE>(&anchor);
-}
+using testsupport::kOneEditPage;
+using testsupport::kOneEditResources;
+using testsupport::OneEditPageModule;
 
 std::vector<std::string> g_captionsWhileGoing;
 
@@ -39,7 +29,7 @@ class CaptionPage : public GUI::CZELKpFormView {
     DECLARE_DYNCREATE(CaptionPage)
 
 public:
-    CaptionPage() : CZELKpFormView(kPageTemplate) {}
+    CaptionPage() : CZELKpFormView(kOneEditPage) {}
 
 protected:
     afx_msg void OnDestroy() {
@@ -62,14 +52,14 @@ protected:
     void SetUp() override {
         PluginModuleTest::SetUp();
         ASSERT_TRUE(frame.Create());
-        platform::RegisterModuleResources(PageModule(), &kResources);
+        platform::RegisterModuleResources(OneEditPageModule(), &kOneEditResources);
         savedResource = AfxGetResourceHandle();
         g_captionsWhileGoing.clear();
     }
     void TearDown() override {
         ZELKpFinishPlugin();
         AfxSetResourceHandle(savedResource);
-        platform::UnregisterModuleResources(PageModule());
+        platform::UnregisterModuleResources(OneEditPageModule());
         PluginModuleTest::TearDown();
     }
 
@@ -81,7 +71,7 @@ protected:
 
     // Pages as the plug-in adds them, from templates of the current resource module.
     static void AddPages(CKs7FerCpuBase& plugin, int count) {
-        AfxSetResourceHandle(PageModule());
+        AfxSetResourceHandle(OneEditPageModule());
         for (int i = 0; i < count; ++i) {
             ZELKP_VIEW_CONTEXT context{plugin.m_document, i};
             ASSERT_NE(plugin.m_formManager.AddView(&context, RUNTIME_CLASS(CaptionPage), "page", 0, 0),

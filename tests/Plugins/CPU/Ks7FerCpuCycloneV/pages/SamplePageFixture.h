@@ -11,6 +11,7 @@
 #include "host/HostFrame.h"
 #include "platform/win32/Path.h"
 #include "support/TempFolder.h"
+#include "support/WindowLookup.h"
 
 #include <gtest/gtest.h>
 
@@ -95,18 +96,7 @@ protected:
 
     // The first descendant with that control identifier and class, in Z order, depth first.
     static HWND Find(HWND root, int id, const char* className) {
-        for (HWND child = GetWindow(root, GW_CHILD); child != nullptr;
-             child = GetWindow(child, GW_HWNDNEXT)) {
-            char name[64] = {};
-            GetClassNameA(child, name, sizeof name);
-            if (GetDlgCtrlID(child) == id && std::string(name) == className) {
-                return child;
-            }
-            if (HWND found = Find(child, id, className)) {
-                return found;
-            }
-        }
-        return nullptr;
+        return testsupport::FindControl(root, id, className);
     }
     static std::string Text(HWND window) {
         char text[256] = {};

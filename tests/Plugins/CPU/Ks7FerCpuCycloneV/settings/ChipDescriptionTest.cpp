@@ -144,95 +144,77 @@ TEST_F(ChipFileTest, SecondLoadReplacesTheChipsAndKeepsAnAbsentCore) {
 // Every hostile file ends in a result within a second: a good one replaces the chips, a bad one gives the
 // reader's text naming the cause and leaves the table as it was.
 TEST_F(ChipFileTest, HostileFilesEndInAResultAndAMessageNamingTheCause) {
+    using testsupport::kNestedTooDeep;
+    using testsupport::kTextOutsideTheRoot;
+    using testsupport::kTooManyAttributes;
     using testsupport::Nested;
-    using testsupport::Repeat;
-    using testsupport::Special;
-    const std::string deep = "elements nested deeper than 256 levels";
-    const std::string many = "more than 256 attributes on one element";
-    const std::string outside = "text outside the root element";
-    const std::string huge(512u * 1024u, 'v');
+    const std::string huge = testsupport::HugeValue();
     const std::string chip = "<chip name='N'/>";
     const std::string kept = "V//A9: A(,'')[]";
-    struct Case {
-        const char* what;
-        std::string bytes;
-        Special special;
-        bool ok;
-        int line;
-        int column;
-        std::string message; // on success the table
-    } cases[] = {
-        {"nested 40 000 levels", "<chips>\n<chip>" + Nested("a", 40000) + "</chip></chips>", Special::None,
-         false, 2, 769, deep},
-        {"opening tags only", Nested("chip", 40000, false), Special::None, false, 1, 1537, deep},
-        {"nested as deep as allowed",
-         "<chips>" + chip + Repeat("<a>", 255) + Repeat("</a>", 255) + "</chips>", Special::None, true, 0, 0,
-         "V//A9: N(,'')[] (,'')[]"},
-        {"as many attributes as allowed",
-         "<chips>" + testsupport::WithAttributes("chip", 256) + "</chip></chips>", Special::None, true, 0, 0,
-         "V//A9: (,'')[]"},
-        {"80 000 attributes", "<chips>\n" + testsupport::WithAttributes("chip", 80000) + "</chip></chips>",
-         Special::None, false, 2, 1, many},
-        {"200 000 attributes", testsupport::WithAttributes("chips", 200000), Special::None, false, 1, 1,
-         many},
-        {"text before the root", "x<chips>" + chip + "</chips>", Special::None, false, 1, 1, outside},
-        {"a non-breaking space after a comment", "<!-- c -->\xC2\xA0", Special::None, false, 1, 11, outside},
-        {"stray bytes after a comment", "<!-- c -->\n\xFE\xFD", Special::None, false, 2, 1, outside},
-        {"text after the root", "<chips>" + chip + "</chips>\njunk", Special::None, false, 2, 1, outside},
-        {"cut off in the declaration", "<?xml version=\"1.0\"", Special::None, false, 1, 1,
-         "a declaration that is not closed"},
-        {"cut off in a comment", "<?xml version=\"1.0\"?>\n<!-- c", Special::None, false, 2, 1,
-         "a comment that is not closed"},
+    const testsupport::HostileInputs in("chips", chip);
+    // On success the message is the table.
+    const testsupport::TinyXmlCase cases[] = {
+        {{"nested 40 000 levels", "<chips>\n<chip>" + Nested("a", 40000) + "</chip></chips>"},
+         {false, 2, 769, kNestedTooDeep}},
+        {{"opening tags only", Nested("chip", 40000, false)}, {false, 1, 1537, kNestedTooDeep}},
+        {in.nestedAsDeepAsAllowed, {true, 0, 0, "V//A9: N(,'')[] (,'')[]"}},
+        {{"as many attributes as allowed",
+          "<chips>" + testsupport::WithAttributes("chip", 256) + "</chip></chips>"},
+         {true, 0, 0, "V//A9: (,'')[]"}},
+        {{"80 000 attributes", "<chips>\n" + testsupport::WithAttributes("chip", 80000) + "</chip></chips>"},
+         {false, 2, 1, kTooManyAttributes}},
+        {in.manyAttributes, {false, 1, 1, kTooManyAttributes}},
+        {{"text before the root", "x<chips>" + chip + "</chips>"}, {false, 1, 1, kTextOutsideTheRoot}},
+        {in.spaceAfterComment, {false, 1, 11, kTextOutsideTheRoot}},
+        {in.strayBytesAfterComment, {false, 2, 1, kTextOutsideTheRoot}},
+        {in.textAfterRoot, {false, 2, 1, kTextOutsideTheRoot}},
+        {in.cutInDeclaration, {false, 1, 1, "a declaration that is not closed"}},
+        {in.cutInComment, {false, 2, 1, "a comment that is not closed"}},
         // TinyXML's own text.
-        {"cut off in an element", "<chips>\n<chip name='x", Special::None, false, 2, 7,
-         "Error parsing Element."},
-        {"empty", "", Special::None, false, 0, 0, "Error document empty."},
-        {"only a declaration", "<?xml version=\"1.0\"?>\n", Special::None, true, 0, 0, "V//A9:"},
-        {"binary",
-         std::string("\x7F"
-                     "ELF\x02\x01\x01",
-                     7),
-         Special::None, false, 1, 5, "a control character (0x02) in the file"},
-        {"binary with a zero byte", std::string("<chips>\x00</chips>", 16), Special::None, false, 1, 8,
-         "a zero byte in the file"},
-        {"a zero byte as a reference", "<chips><chip name='A&#0;'/></chips>", Special::None, false, 1, 21,
-         "a character reference to a character that XML does not allow: &#0;"},
-        {"a huge description", "<chips><chip name='H'><description>" + huge + "</description></chip></chips>",
-         Special::None, true, 0, 0, "V//A9: H(,'" + huge + "')[]"},
-        {"a huge attribute", "<chips><chip name='" + huge + "'/></chips>", Special::None, true, 0, 0,
-         "V//A9: " + huge + "(,'')[]"},
-        {"an entity bomb", testsupport::EntityBomb("chips", chip), Special::None, false, 13, 1, outside},
-        {"UTF-16 with its mark", testsupport::Utf16("<chips>" + chip + "</chips>"), Special::None, false, 1,
-         1, "a UTF-16 file, which is not read"},
-        {"UTF-8 with its mark", "\xEF\xBB\xBF<chips>" + chip + "</chips>", Special::None, true, 0, 0,
-         "V//A9: N(,'')[]"},
-        {"CRLF line ends", "<chips>\r\n" + chip + "\r\n</chips>\r\n", Special::None, true, 0, 0,
-         "V//A9: N(,'')[]"},
-        {"CRLF, fault on line 3", "<r core='B'>\r\n <chip name='B'>\r\n  </chips>\r\n</r>", Special::None,
-         false, 3, 9, "Error reading end tag."},
-        {"a named pipe", "", Special::Pipe, false, 0, 0, "Failed to open file"},
-        {"a device", "", Special::Device, false, 0, 0, "Failed to open file"},
-        {"larger than 64 MiB", "", Special::Oversized, false, 0, 0, "the file is larger than 64 MiB"},
+        {{"cut off in an element", "<chips>\n<chip name='x"}, {false, 2, 7, "Error parsing Element."}},
+        {in.empty, {false, 0, 0, "Error document empty."}},
+        {in.onlyDeclaration, {true, 0, 0, "V//A9:"}},
+        {{"binary", std::string("\x7F"
+                                "ELF\x02\x01\x01",
+                                7)},
+         {false, 1, 5, "a control character (0x02) in the file"}},
+        {{"binary with a zero byte", std::string("<chips>\x00</chips>", 16)},
+         {false, 1, 8, "a zero byte in the file"}},
+        {{"a zero byte as a reference", "<chips><chip name='A&#0;'/></chips>"},
+         {false, 1, 21, "a character reference to a character that XML does not allow: &#0;"}},
+        {{"a huge description",
+          "<chips><chip name='H'><description>" + huge + "</description></chip></chips>"},
+         {true, 0, 0, "V//A9: H(,'" + huge + "')[]"}},
+        {{"a huge attribute", "<chips><chip name='" + huge + "'/></chips>"},
+         {true, 0, 0, "V//A9: " + huge + "(,'')[]"}},
+        {in.entityBomb, {false, 13, 1, kTextOutsideTheRoot}},
+        {in.utf16, {false, 1, 1, "a UTF-16 file, which is not read"}},
+        {in.utf8WithMark, {true, 0, 0, "V//A9: N(,'')[]"}},
+        {in.crlfLineEnds, {true, 0, 0, "V//A9: N(,'')[]"}},
+        {{"CRLF, fault on line 3", "<r core='B'>\r\n <chip name='B'>\r\n  </chips>\r\n</r>"},
+         {false, 3, 9, "Error reading end tag."}},
+        {in.pipe, {false, 0, 0, "Failed to open file"}},
+        {in.device, {false, 0, 0, "Failed to open file"}},
+        {in.oversized, {false, 0, 0, "the file is larger than 64 MiB"}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(c.input.what);
         testsupport::TempFolder files;
-        const std::string path =
-            c.special == Special::None ? files.Write("chips.xml", c.bytes) : SpecialFile(files, c.special);
+        const std::string path = c.input.WriteInto(files, "chips.xml");
         ChipDescription table;
         ASSERT_TRUE(Load("<r core='A9' vendor='V'><chip name='A'/></r>", table));
         error.clear();
         bool ok;
         {
-            testsupport::WithinASecond clock(c.what);
+            testsupport::WithinASecond clock(c.input.what);
             ok = LoadChipFile(error, path, table);
         }
-        ASSERT_EQ(ok, c.ok) << error;
-        if (c.ok) {
-            EXPECT_EQ(Describe(table), c.message);
+        ASSERT_EQ(ok, c.expected.ok) << error;
+        if (c.expected.ok) {
+            EXPECT_EQ(Describe(table), c.expected.message);
         } else {
-            EXPECT_EQ(error, "XMLException Error at file \"" + path + "\", line " + std::to_string(c.line) +
-                                 ", column " + std::to_string(c.column) + "\n   Message: " + c.message);
+            EXPECT_EQ(error, testsupport::TinyXmlErrorText(path, c.expected.line, c.expected.column,
+                                                           c.expected.message));
             EXPECT_EQ(Describe(table), kept);
         }
     }
