@@ -90,7 +90,7 @@ void CKs7FerCpuDocBase::Clear() {
         m_settings->Clear();
     }
     if (m_configs != nullptr) {
-        m_configs->Clear();
+        m_configs->Reset();
     }
     m_path.Empty();
     m_modified = false;

@@ -23,7 +23,8 @@ class CKs7FerCpuDocBase : public CZELKpDocument {
 public:
     CZELKConfigs* GetConfigs() override;
     QUARN::CZELKQuarnSettings* GetSettings() override;
-    // Clears the settings, then the configuration data; empties the path and the modified flag.
+    // Clears the settings, then resets the configuration data to a new one's values; empties the path and
+    // the modified flag.
     void Clear() override;
     // The configuration data reads the project file; modified is cleared when it did.
     bool LoadProject(const char* projectPath) override;
