@@ -132,8 +132,8 @@ inline constexpr std::tuple kIntc{
 inline constexpr std::tuple kPTimer{
     Field("use", &CPTimer::use, kEnable, true, Value, 1),
     Field("name", &CPTimer::name, kName, "", ReadOnly, 0),
-    // Unsigned as it is written, so that every level written reads back.
-    Field("interruptLevel", &CPTimer::interruptLevel, "CFG_TIM_IPL", 240u, Value, 2),
+    // Read as an int into the unsigned field, and written as the int it reads back as (CPTimer::ReadXml).
+    Field("interruptLevel", &CPTimer::interruptLevel, "CFG_TIM_IPL", 240u, Own, 2),
     Field("clock", &CPTimer::clock, "CFG_TIM_CLK", 200000000u, Value, 3),
 };
 

@@ -569,6 +569,34 @@ TEST_F(DocumentParamTest, AnIntKeyAskedForTextGetsItsDecimalText) {
     EXPECT_STREQ(ZELKGetParamString("CFG_INTC_PM", 0), "252");
 }
 
+// The timer's level of a project file is read as an int: a negative one is answered as it stands, one
+// beyond the int's range as the read default.
+TEST_F(DocumentParamTest, TheTimerLevelOfAProjectFileIsAnsweredAsTheIntItIsRead) {
+    std::ifstream sample(platform::ToNativePath(project), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(sample)), std::istreambuf_iterator<char>());
+    const std::string level = "<CFG_TIM_IPL>20</CFG_TIM_IPL>";
+    ASSERT_NE(bytes.find(level), std::string::npos);
+    const struct {
+        const char* text;
+        int answer;
+    } cases[] = {{"-1", -1},
+                 {"-2147483648", INT_MIN},
+                 {"2147483647", INT_MAX},
+                 {"2147483648", 240},
+                 {"4294967295", 240}};
+    testsupport::TempFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string changed = bytes;
+        changed.replace(changed.find(level), level.size(),
+                        std::string("<CFG_TIM_IPL>") + c.text + "</CFG_TIM_IPL>");
+        plugin->OpenProject(folder.Write("level.7cf", changed).c_str());
+        int value = 0;
+        EXPECT_EQ(AskInt("CFG_TIM_IPL", 0, value), 1);
+        EXPECT_EQ(value, c.answer);
+    }
+}
+
 TEST_F(DocumentParamTest, ATextKeyAskedForAnIntWritesNothingAndIsNotPassedOn) {
     for (const char* key :
          {"CFG_CPU_TARGET", "CFG_CPU_CORE", "CFG_CPU_CORE_DIR", "CFG_INTC_INIT", "CFG_TIM_INIT", "CFG_UARTID",
