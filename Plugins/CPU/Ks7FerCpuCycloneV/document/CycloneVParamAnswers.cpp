@@ -45,14 +45,23 @@ std::optional<std::int32_t> UartCount(CCycloneVDocument& document, int) {
     return static_cast<std::int32_t>(configs->uarts.size());
 }
 
-// A field of the UART record at index; a clock answers its low 32 bits.
+// A field of the UART record at index.
 template <auto Field>
 std::optional<std::int32_t> UartField(CCycloneVDocument& document, int index) {
     const CUart* uart = UartRecord(document, index);
     if (uart == nullptr) {
         return std::nullopt;
     }
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(uart->*Field));
+    return static_cast<std::int32_t>(uart->*Field);
+}
+
+// The low 32 bits of the UART record's module clock.
+std::optional<std::uint32_t> UartClock(CCycloneVDocument& document, int index) {
+    const CUart* uart = UartRecord(document, index);
+    if (uart == nullptr) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(uart->clock);
 }
 
 std::optional<std::string> UartId(CCycloneVDocument& document, int index) {
@@ -100,7 +109,7 @@ constexpr auto kUartRows = MakeParamTable<CCycloneVDocument>({
     {"CFG_UART_RTRG", Row::Number{UartField<&CUart::rxTrigger>}},
     {"CFG_UART_TTRG", Row::Number{UartField<&CUart::txTrigger>}},
     {"CFG_UART_FIFO", Row::Number{UartField<&CUart::fifo>}},
-    {"CFG_UART_CLK", Row::Number{UartField<&CUart::clock>}},
+    {"CFG_UART_CLK", Row::Unsigned{UartClock}},
 });
 
 // ---- Ethernet controllers --------------------------------------------------------------------------------
