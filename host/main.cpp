@@ -80,11 +80,47 @@ int Fail(int code, const std::string& message) {
     return code;
 }
 
+// A bad command line is told as command-line tools tell it: the word at fault, then where to read more.
+int BadCommandLine(const std::string& message) {
+    std::cerr << "ks7host: " << message << "\nTry 'ks7host --help' for more information.\n";
+    return kBadCommandLine;
+}
+
+// The option parser's refusal in our words, each naming the option at fault.
+std::string OptionError(const po::error& error) {
+    if (const auto* unknown = dynamic_cast<const po::unknown_option*>(&error)) {
+        return "unknown option " + unknown->get_option_name();
+    }
+    if (const auto* syntax = dynamic_cast<const po::invalid_command_line_syntax*>(&error)) {
+        if (syntax->kind() == po::invalid_syntax::missing_parameter) {
+            return "option " + syntax->get_option_name() + " needs a value";
+        }
+        if (syntax->kind() == po::invalid_syntax::extra_parameter) {
+            return "option " + syntax->get_option_name() + " takes no value";
+        }
+    }
+    if (const auto* twice = dynamic_cast<const po::multiple_occurrences*>(&error)) {
+        return "option " + twice->get_option_name() + " is given more than once";
+    }
+    if (const auto* required = dynamic_cast<const po::required_option*>(&error)) {
+        return "option " + required->get_option_name() + " is missing";
+    }
+    return error.what();
+}
+
+// Every style of the parser's default but guessing: an option is named in full, so that a shortened or
+// mistyped name is refused rather than taken for another option.
+constexpr int kOptionStyle = po::command_line_style::default_style & ~po::command_line_style::allow_guessing;
+
 } // namespace
 
 int main(int argc, char** argv) {
     Options o;
     po::options_description options = Describe(o);
+    if (argc < 2) {
+        ShowUsage(std::cerr, options);
+        return kBadCommandLine;
+    }
     std::vector<std::string> optionWords;
     std::vector<std::string> actionWords;
     SplitWords(argc, argv, options, optionWords, actionWords);
@@ -96,24 +132,23 @@ int main(int argc, char** argv) {
     }
     try {
         po::variables_map values;
-        po::store(po::command_line_parser(optionWords).options(options).run(), values);
+        po::store(po::command_line_parser(optionWords).options(options).style(kOptionStyle).run(), values);
         po::notify(values);
     } catch (const po::error& error) {
-        ShowUsage(std::cerr, options);
-        return Fail(kBadCommandLine, error.what());
+        return BadCommandLine(OptionError(error));
     }
     std::optional<long long> language = host::ParseNumber(o.language, 0, 0xFFFF);
     if (!language) {
-        return Fail(kBadCommandLine, "--language: \"" + o.language + "\" is not a LANGID from 0 to 65535");
+        return BadCommandLine("--language: \"" + o.language + "\" is not a LANGID from 0 to 65535");
     }
     std::vector<host::ActionCall> calls;
     std::string error;
     if (!host::ParseActions(actionWords, calls, error)) {
-        return Fail(kBadCommandLine, error);
+        return BadCommandLine(error);
     }
     host::HostAnswers answers;
     if (!o.answers.empty() && !answers.Load(o.answers, error)) {
-        return Fail(kBadCommandLine, error);
+        return BadCommandLine(error);
     }
 
     // What ks7host prints goes to standard output; what the plug-in itself writes there (its console echo)

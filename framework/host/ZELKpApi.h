@@ -146,6 +146,11 @@ struct ZELKP_PARAM_QUERY {
     const void* origin; // the host interface of the plug-in that forwarded the question, else null
 };
 
+// The positions that a question about one entry of a list (a task of the kernel's task table, a CPU
+// exception of a core) tells apart: its index carries the position in 16 bits, so asking for more entries
+// only repeats questions already asked.
+inline constexpr int kQuestionPositions = 0x10000;
+
 inline constexpr int ZELKP_PERIPH_COUNT = 0;
 inline constexpr int ZELKP_PERIPH_IN_USE = 1;
 

@@ -12,22 +12,25 @@ namespace {
 
 namespace xml = boost::property_tree::xml_parser;
 
+namespace rapidxml = boost::property_tree::detail::rapidxml;
+
 // What read_xml does after copying its stream into a buffer, done on the text that is already in memory:
-// the copy through a stream's iterator cost more than the parse itself. The flags are read_xml's
-// trim_whitespace | no_comments, and the tree and the errors are the same.
-void ParseXmlText(std::string text, boost::property_tree::ptree& tree) {
-    namespace rapidxml = boost::property_tree::detail::rapidxml;
+// the copy through a stream's iterator cost more than the parse itself. With the parser's flags of
+// read_xml's trim_whitespace | no_comments (Flags) or of its no_comments alone (0), the tree and the errors
+// are read_xml's.
+template <int Flags>
+boost::property_tree::ptree ParseXmlText(std::string text) {
     // The parser works in place on a zero-terminated buffer.
     text.push_back('\0');
     try {
         rapidxml::xml_document<char> document;
-        document.parse<rapidxml::parse_normalize_whitespace | rapidxml::parse_trim_whitespace>(text.data());
+        document.parse<Flags>(text.data());
         boost::property_tree::ptree local;
         for (rapidxml::xml_node<char>* child = document.first_node(); child != nullptr;
              child = child->next_sibling()) {
-            xml::read_xml_node(child, local, xml::trim_whitespace | xml::no_comments);
+            xml::read_xml_node(child, local, xml::no_comments);
         }
-        tree.swap(local);
+        return local;
     } catch (const rapidxml::parse_error& error) {
         const char* where = error.where<char>();
         const char* begin = text.data();
@@ -36,13 +39,52 @@ void ParseXmlText(std::string text, boost::property_tree::ptree& tree) {
     }
 }
 
+constexpr int kTrimmed = rapidxml::parse_normalize_whitespace | rapidxml::parse_trim_whitespace;
+
+bool HasChildElements(const boost::property_tree::ptree& node) {
+    for (const auto& [key, child] : node) {
+        if (key != xml::xmlattr<std::string>()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Gives each element of trimmed without child elements the text of its twin in written, the same file read
+// without trimming: the two trees hold the same elements and attributes in the same order.
+void TakeWrittenTexts(boost::property_tree::ptree& trimmed, const boost::property_tree::ptree& written) {
+    auto from = written.begin();
+    for (auto& [key, child] : trimmed) {
+        if (from == written.end() || from->first != key) {
+            return;
+        }
+        if (key != xml::xmlattr<std::string>()) {
+            if (HasChildElements(child)) {
+                TakeWrittenTexts(child, from->second);
+            } else {
+                child.data() = from->second.data();
+            }
+        }
+        ++from;
+    }
+}
+
+boost::property_tree::ptree ParseXmlText(std::string text, CTVKXmlReader::Texts texts) {
+    if (texts == CTVKXmlReader::Texts::Trimmed) {
+        return ParseXmlText<kTrimmed>(std::move(text));
+    }
+    boost::property_tree::ptree tree = ParseXmlText<kTrimmed>(text);
+    TakeWrittenTexts(tree, ParseXmlText<0>(std::move(text)));
+    return tree;
+}
+
 } // namespace
 
 CTVKXmlReader::CTVKXmlReader(const char* path) : path(path != nullptr ? path : "") {}
 
 CTVKXmlReader::~CTVKXmlReader() = default;
 
-bool CTVKXmlReader::Read(std::string& error) {
+bool CTVKXmlReader::Read(std::string& error, Texts texts) {
     std::string text;
     XmlFault fault;
     unsigned long line = 0;
@@ -56,7 +98,7 @@ bool CTVKXmlReader::Read(std::string& error) {
             message = fault.message;
         } else {
             try {
-                ParseXmlText(std::move(text), tree);
+                tree = ParseXmlText(std::move(text), texts);
                 return true;
             } catch (const xml::xml_parser_error& e) {
                 line = e.line();

@@ -161,6 +161,39 @@ TEST_F(Ks7HostPages, InterruptControllerAndTimerTakeTypingFocusAndSpins) {
     EXPECT_EQ(Control(timer, 1011, 1)["text"], "250000003");
 }
 
+// A form switch leaves the edit with the focus: a level out of range is brought into range then, after the
+// save, and reaches the record, so `show` prints it while the project saved before holds the typed value.
+// The Ethernet page's limited edits change only their text when left: `show` prints what was saved.
+TEST_F(Ks7HostPages, AFormSwitchBringsTheFocusedLevelIntoRangeAfterTheSave) {
+    const std::string saved = (folder.path / "saved.7cf").string();
+    const struct {
+        int form;
+        int edit;
+        const char* typed;
+        const char* key;
+        const char* shown;
+        const char* element;
+    } cases[] = {
+        {kIntcForm, 1011, "99", "CFG_INTC_PBIT", "8", "<CFG_INTC_PRI_BITS>99</CFG_INTC_PRI_BITS>"},
+        {kTimerForm, 1009, "999", "CFG_TIM_IPL", "31", "<CFG_TIM_IPL>999</CFG_TIM_IPL>"},
+        {kUartForm, 9085, "999", "CFG_UART_IPL", "31", "<CFG_UART_IPL>999</CFG_UART_IPL>"},
+        {kEtherForm, 9085, "1", "CFG_ETHER_INTLVL", "1", "<CFG_ETHER_INTILVL>1</CFG_ETHER_INTILVL>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const std::string form = std::to_string(c.form);
+        const std::string edit = std::to_string(c.edit);
+        for (const std::string& shownNext : {form, std::to_string(kCoreForm)}) {
+            Ran ran = RunSample({"show", form, "clear", edit, "type", edit, c.typed, "save-form", "save",
+                                 saved, "show", shownNext, "show", form, "query", c.key, "0"});
+            ASSERT_EQ(ran.code, 0) << ran.err;
+            EXPECT_EQ(Control(ran, c.edit, 2)["text"], c.shown);
+            EXPECT_EQ(Action(ran, "query")["int"], std::stoi(c.shown));
+            EXPECT_NE(testsupport::ReadFile(saved).find(c.element), std::string::npos);
+        }
+    }
+}
+
 // Leaving the exception tab saves its handlers (removed, then the named ones added again); the edit dialog
 // writes a name with OK and nothing with Cancel.
 TEST_F(Ks7HostPages, CoreViewSwitchesTabsAndEditsHandlers) {

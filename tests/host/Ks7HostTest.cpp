@@ -349,6 +349,49 @@ TEST_F(Ks7Host, RefusesABadCommandLineBeforeThePluginStarts) {
     EXPECT_NE(noPlugin.err.find("plugin"), std::string::npos) << noPlugin.err;
 }
 
+// A command-line error is told as command-line tools tell one: a line that names the word at fault, then a
+// line that points at --help. Option names are never guessed from their beginnings; the usage comes only
+// with --help, or for a command line without any word.
+TEST_F(Ks7Host, ACommandLineErrorNamesTheWordAtFaultAndPointsAtHelp) {
+    const std::string plugin = KS7_FAKE_PLUGIN_FILE;
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"--plug", "x", "info"}, "unknown option --plug"},
+        {{"--plugin", plugin, "--lang", "1033", "info"}, "unknown option --lang"},
+        {{"--he"}, "unknown option --he"},
+        {{"--plug=x", "info"}, "unknown option --plug=x"},
+        {{"-x", "info"}, "unknown option -x"},
+        {{"--plugin"}, "option --plugin needs a value"},
+        {{"--plugin", plugin, "--json=yes", "info"}, "option --json takes no value"},
+        {{"--plugin", plugin, "--root", "a", "--root", "b", "info"}, "option --root is given more than once"},
+        {{"info"}, "option --plugin is missing"},
+        {{"--plugin", plugin, "info", "bogus"}, "unknown action \"bogus\""},
+        {{"--plugin", plugin, "--language", "66569", "info"},
+         "--language: \"66569\" is not a LANGID from 0 to 65535"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.front() + " ... " + c.args.back());
+        Ran ran = Run(c.args);
+        EXPECT_EQ(ran.code, 2);
+        EXPECT_EQ(ran.err, "ks7host: " + c.message + "\nTry 'ks7host --help' for more information.\n");
+        EXPECT_EQ(ran.out, "");
+    }
+
+    for (const char* help : {"--help", "-h"}) {
+        Ran ran = Run({help});
+        EXPECT_EQ(ran.code, 0);
+        EXPECT_EQ(ran.out.rfind("usage: ks7host --plugin LIBRARY", 0), 0u) << ran.out;
+        EXPECT_NE(ran.out.find("edit-handler-cancel ROW"), std::string::npos) << "the actions too";
+        EXPECT_EQ(ran.err, "");
+    }
+    Ran nothing = Run({});
+    EXPECT_EQ(nothing.code, 2);
+    EXPECT_EQ(nothing.out, "");
+    EXPECT_EQ(nothing.err, Run({"--help"}).out);
+}
+
 TEST_F(Ks7Host, APluginThatCannotBeLoadedOrStartedEndsWithCodeOne) {
     folder.Write("text.so", "this is not a library\n");
     // A copy of the plug-in cut in the middle of what the loader maps, as a copy that did not finish

@@ -200,6 +200,50 @@ TEST_F(ProjectEntriesTest, TheSampleProjectOpenedAndSavedIntoTheSampleHostFile) 
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
+// The host's part is the host's data: a save writes its texts back as they were, white space and line
+// breaks included, and they stay so through every later save and open.
+TEST_F(ProjectEntriesTest, ASaveWritesTheHostsTextsBackAsTheyWere) {
+    Start();
+    ASSERT_EQ(api().NewProject(0), 0);
+    const std::string hostPart = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                 "<Ks7Project version=\"3\">\n"
+                                 "  <Project name=\"two  blanks\">\n"
+                                 "    <OutputFolder>Z:\\my  work\\out</OutputFolder>\n"
+                                 "    <Note>first line\n  second line</Note>\n"
+                                 "    <Padded> at both ends </Padded>\n"
+                                 "  </Project>\n"
+                                 "</Ks7Project>\n";
+    const std::string path = Write("texts.7cf", hostPart);
+    auto texts = [&] {
+        ptree tree;
+        boost::property_tree::read_xml((folder.path / "texts.7cf").string(), tree);
+        const ptree& project = tree.get_child("Ks7Project.Project");
+        return std::vector<std::string>{project.get<std::string>("<xmlattr>.name"),
+                                        project.get<std::string>("OutputFolder"),
+                                        project.get<std::string>("Note"), project.get<std::string>("Padded")};
+    };
+    const std::vector<std::string> asWritten{"two  blanks", "Z:\\my  work\\out", "first line\n  second line",
+                                             " at both ends "};
+    ASSERT_EQ(texts(), asWritten);
+    for (int save = 1; save <= 2; ++save) {
+        SCOPED_TRACE(save);
+        EXPECT_EQ(api().SaveFile(path.c_str()), 1);
+        EXPECT_EQ(texts(), asWritten);
+        EXPECT_EQ(api().OpenProject(path.c_str()), 0);
+    }
+    const std::string saved = ReadBytes(folder.path / "texts.7cf");
+    EXPECT_NE(saved.find("<OutputFolder><![CDATA[Z:\\my  work\\out]]></OutputFolder>"), std::string::npos)
+        << saved;
+    EXPECT_EQ(saved.substr(0, saved.find("  <CPU")),
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Ks7Project version=\"3\">\n"
+              "  <Project name=\"two  blanks\">\n"
+              "    <OutputFolder><![CDATA[Z:\\my  work\\out]]></OutputFolder>\n"
+              "    <Note><![CDATA[first line\n  second line]]></Note>\n"
+              "    <Padded><![CDATA[ at both ends ]]></Padded>\n"
+              "  </Project>\n");
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
 // A file that cannot be read: the reader's box, once, and the identity of the start stays.
 TEST_F(ProjectEntriesTest, OpenProjectOfAnUnreadableFileKeepsTheIdentity) {
     Start();

@@ -41,6 +41,9 @@ int CKs7FerCpuBase::Start(const ZELKP_START_INFO* startInfo, const ZELKP_CHIP_ID
     m_vendor = TextOf(chipId->vendor);
     m_chip = TextOf(chipId->chip);
     m_target = TextOf(chipId->target);
+    m_startVendor = m_vendor;
+    m_startChip = m_chip;
+    m_startTarget = m_target;
     RenewDisplayName();
 
     // A second start replaces the library of the first. The new one is loaded before the old one is freed,
@@ -201,6 +204,13 @@ int CKs7FerCpuBase::OpenProject(const char* projectPath) {
         // show the same message a second time.
         const bool readable =
             projectPath != nullptr && ReadChipIdentity(projectPath, &m_vendor, &m_chip, &m_target);
+        // A file that names no chip because it cannot be read is opened on the host's chip, not on the
+        // chip of the project open before it.
+        if (!readable) {
+            m_vendor = m_startVendor;
+            m_chip = m_startChip;
+            m_target = m_startTarget;
+        }
         RenewDisplayName();
         if (m_document != nullptr) {
             LoadChipMarkup();

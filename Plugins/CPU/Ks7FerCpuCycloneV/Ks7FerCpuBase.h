@@ -80,6 +80,10 @@ public:
     std::string m_chip;
     std::string m_target; // "-" when no target board is chosen
     std::string m_displayName;
+    // The chip identity the host started the plug-in with, which opening a file that cannot be read gives.
+    std::string m_startVendor;
+    std::string m_startChip;
+    std::string m_startTarget;
     ChipDescription m_chipTable;
 
 private:

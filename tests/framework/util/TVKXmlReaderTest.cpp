@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -76,6 +78,72 @@ TEST(TVKXmlReader, ValidFileReplacesTheTreeTrimmedWithoutComments) {
     EXPECT_EQ(e.data(), "two words");
     EXPECT_EQ(e.get<std::string>("f"), "x");
     EXPECT_EQ(e.count("<xmlcomment>"), 0u);
+}
+
+// The save's reading: the text of an element without child elements as it is written, white space and
+// CDATA included; the white space between elements, and the text of an element beside child elements, as
+// the trimmed reading gives them.
+TEST(TVKXmlReader, ASavesReadingKeepsTheTextsOfElementsAsWritten) {
+    TempFolder folder;
+    const std::string path =
+        folder.Write("texts.xml", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                  "<Project name=\" p  q \">\n"
+                                  "  <OutputFolder>Z:\\my  work\\out</OutputFolder>\n"
+                                  "  <Note>first line\r\n    second line</Note>\n"
+                                  "  <Padded>  both ends\t</Padded>\n"
+                                  "  <Blank> </Blank>\n"
+                                  "  <Empty/>\n"
+                                  "  <Around>  <![CDATA[ kept ]]>  </Around>\n"
+                                  "  <Entities>a &amp;  b&#10;</Entities>\n"
+                                  "  <Mixed>  one   two <Inner> x  y </Inner>\n  </Mixed>\n"
+                                  "  <!-- a  comment -->\n"
+                                  "  <Plain>as it is</Plain>\n"
+                                  "</Project>\n");
+    MessageBoxRecorder recorder;
+    CTVKXmlReader trimmed(path.c_str());
+    CTVKXmlReader written(path.c_str());
+    std::string error;
+    ASSERT_TRUE(trimmed.Read(error));
+    ASSERT_TRUE(written.Read(error, CTVKXmlReader::Texts::AsWritten));
+    EXPECT_TRUE(recorder.boxes.empty());
+
+    const struct {
+        const char* path;
+        const char* trimmed;
+        const char* written;
+    } cases[] = {
+        {"Project.<xmlattr>.name", " p  q ", " p  q "},
+        {"Project.OutputFolder", "Z:\\my work\\out", "Z:\\my  work\\out"},
+        {"Project.Note", "first line second line", "first line\r\n    second line"},
+        {"Project.Padded", "both ends", "  both ends\t"},
+        {"Project.Blank", "", " "},
+        {"Project.Empty", "", ""},
+        {"Project.Around", " kept ", "   kept   "},
+        {"Project.Entities", "a & b\n", "a &  b\n"},
+        {"Project.Mixed", "one two", "one two"},
+        {"Project.Mixed.Inner", "x y", " x  y "},
+        {"Project.Plain", "as it is", "as it is"},
+        {"Project", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(trimmed.tree.get<std::string>(c.path), c.trimmed);
+        EXPECT_EQ(written.tree.get<std::string>(c.path), c.written);
+    }
+    // Otherwise the two trees are one: the same elements, attributes and order, no comment.
+    std::function<std::vector<std::string>(const boost::property_tree::ptree&)> keys =
+        [&](const boost::property_tree::ptree& node) {
+            std::vector<std::string> all;
+            for (const auto& [key, child] : node) {
+                all.push_back(key);
+                for (const std::string& below : keys(child)) {
+                    all.push_back(key + "." + below);
+                }
+            }
+            return all;
+        };
+    EXPECT_EQ(keys(written.tree), keys(trimmed.tree));
+    EXPECT_EQ(written.tree.get_child("Project").count("<xmlcomment>"), 0u);
 }
 
 TEST(TVKXmlReader, RelativePathsOnlySwapSeparators) {

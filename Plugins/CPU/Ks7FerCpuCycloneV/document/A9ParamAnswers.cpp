@@ -140,18 +140,15 @@ std::optional<std::int32_t> TimerUse(CA9Document& document, int) {
     return configs != nullptr ? std::optional<std::int32_t>(configs->timer.use ? 1 : 0) : std::nullopt;
 }
 
-std::optional<std::int32_t> TimerLevel(CA9Document& document, int) {
+std::optional<std::uint32_t> TimerLevel(CA9Document& document, int) {
     const CA9Configs* configs = Configs(document);
-    return configs != nullptr
-               ? std::optional<std::int32_t>(static_cast<std::int32_t>(configs->timer.interruptLevel))
-               : std::nullopt;
+    return configs != nullptr ? std::optional<std::uint32_t>(configs->timer.interruptLevel) : std::nullopt;
 }
 
 // The low 32 bits of the input clock.
-std::optional<std::int32_t> TimerClock(CA9Document& document, int) {
+std::optional<std::uint32_t> TimerClock(CA9Document& document, int) {
     const CA9Configs* configs = Configs(document);
-    return configs != nullptr ? std::optional<std::int32_t>(static_cast<std::int32_t>(
-                                    static_cast<std::uint32_t>(configs->timer.clock)))
+    return configs != nullptr ? std::optional<std::uint32_t>(static_cast<std::uint32_t>(configs->timer.clock))
                               : std::nullopt;
 }
 
@@ -166,9 +163,9 @@ std::optional<std::string> TimerInit(CA9Document& document, int) {
 
 constexpr auto kTimerRows = MakeParamTable<CA9Document>({
     {"CFG_TIM_USE", Row::Number{TimerUse}},
-    {"CFG_TIM_IPL", Row::Number{TimerLevel}},
+    {"CFG_TIM_IPL", Row::Unsigned{TimerLevel}},
     {"CFG_TIM_INIT", Row::Text{TimerInit}},
-    {"CFG_TIM_CLK", Row::Number{TimerClock}},
+    {"CFG_TIM_CLK", Row::Unsigned{TimerClock}},
 });
 
 } // namespace

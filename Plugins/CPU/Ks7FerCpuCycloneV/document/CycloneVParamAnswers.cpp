@@ -32,6 +32,12 @@ constexpr bool IsTextMember(T Record::*) {
     return std::is_same_v<T, std::string>;
 }
 
+// A member held unsigned or in 64 bits (a clock): its text answer is the unsigned decimal of its int form.
+template <typename Record, typename T>
+constexpr bool IsUnsignedMember(T Record::*) {
+    return std::is_integral_v<T> && !std::is_same_v<T, bool> && (std::is_unsigned_v<T> || sizeof(T) > 4);
+}
+
 // A member of the record that RecordAt finds for the question's index, in the int form: a flag 0 or 1, a
 // 64-bit clock its low 32 bits. No record leaves the key unanswered.
 template <auto RecordAt, auto Member>
@@ -41,6 +47,15 @@ std::optional<std::int32_t> MemberNumber(CCycloneVDocument& document, int index)
         return std::nullopt;
     }
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(record->*Member));
+}
+
+template <auto RecordAt, auto Member>
+std::optional<std::uint32_t> MemberUnsigned(CCycloneVDocument& document, int index) {
+    const auto* record = RecordAt(document, index);
+    if (record == nullptr) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(record->*Member);
 }
 
 template <auto RecordAt, auto Member>
@@ -62,6 +77,8 @@ constexpr void AddQuestionRows(const Field& field, std::array<Row, N>& rows, std
     auto add = [&](std::string_view key) {
         if constexpr (IsTextMember(Member)) {
             rows[at++] = Row{key, Row::Text{&MemberText<RecordAt, Member>}};
+        } else if constexpr (IsUnsignedMember(Member)) {
+            rows[at++] = Row{key, Row::Unsigned{&MemberUnsigned<RecordAt, Member>}};
         } else {
             rows[at++] = Row{key, Row::Number{&MemberNumber<RecordAt, Member>}};
         }

@@ -13,6 +13,7 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/settings/CycloneVSettings.h"
 #include "framework/host/ZELKpApp.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -118,9 +119,6 @@ bool AskKernel(const char* name, int type, int index, void* out) {
     return app->SendToHost(ZELKP_MSG_QUERY_PARAM, ZELKP_KIND_KERNEL, reinterpret_cast<LPARAM>(&query)) == 1;
 }
 
-// Question indexes carry the exception's position in 16 bits, so asking beyond that repeats questions.
-constexpr int kMostExceptions = 0x10000;
-
 } // namespace
 
 void CA9Document::NotifyTimerIsr(CZELKpDocument* document, std::uint32_t level, bool use) {
@@ -205,9 +203,7 @@ void CCortexARDocument::LoadExceptionHandlersFromHost(int core) {
     if (count < 1) {
         return;
     }
-    if (count > kMostExceptions) {
-        count = kMostExceptions;
-    }
+    count = std::min(count, kQuestionPositions);
     // The answers are stored once the host has given them all: each number's last answer in the first
     // exception of that number, found in one walk through the exceptions rather than one per answer.
     std::unordered_map<std::uint32_t, std::string> lastAnswers;

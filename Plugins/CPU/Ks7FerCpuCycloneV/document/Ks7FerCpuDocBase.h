@@ -23,7 +23,8 @@ class CKs7FerCpuDocBase : public CZELKpDocument {
 public:
     CZELKConfigs* GetConfigs() override;
     QUARN::CZELKQuarnSettings* GetSettings() override;
-    // Clears the settings, then the configuration data; empties the path and the modified flag.
+    // Clears the settings, then resets the configuration data to a new one's values; empties the path and
+    // the modified flag.
     void Clear() override;
     // The configuration data reads the project file; modified is cleared when it did.
     bool LoadProject(const char* projectPath) override;
@@ -36,7 +37,9 @@ public:
     // Adds the CPU section to the project file at path; modified is cleared when it did.
     virtual bool SaveProject(const char* projectPath);
     // Adds the CPU section to the export file at path and puts a copy of the style sheet beside it, in the
-    // host's language, under the style sheet's plain name and with the source's times.
+    // host's language, under the style sheet's plain name and with the source's times. The installation's
+    // style sheets are never written over: a copy that would land on one of them (an export into their
+    // folder) is not made, and the export answers whether the named style sheet is there.
     virtual bool ExportXml(const char* exportPath);
 
     // The length of the entry list.

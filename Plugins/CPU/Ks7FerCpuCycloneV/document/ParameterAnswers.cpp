@@ -13,6 +13,14 @@ void WriteNumberAnswer(int type, void* out, std::int32_t value) {
     std::memcpy(out, &value, sizeof value);
 }
 
+void WriteUnsignedAnswer(int type, void* out, std::uint32_t value) {
+    if (type == ZELKP_PARAM_STRING) {
+        WriteTextAnswer(type, out, std::to_string(value));
+        return;
+    }
+    std::memcpy(out, &value, sizeof value);
+}
+
 void WriteTextAnswer(int type, void* out, std::string_view text) {
     if (type != ZELKP_PARAM_STRING) {
         return;

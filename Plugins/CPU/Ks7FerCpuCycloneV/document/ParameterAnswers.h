@@ -83,6 +83,9 @@ inline constexpr std::size_t kMaxAnswerText = ZELKP_PARAM_STRING_SIZE - 2;
 
 // Writes value into out in the asker's form. out must not be null.
 void WriteNumberAnswer(int type, void* out, std::int32_t value);
+// The same for a value the record holds unsigned: an int asker gets its 32 bits, a text asker the unsigned
+// decimal of them, the number they stand for.
+void WriteUnsignedAnswer(int type, void* out, std::uint32_t value);
 // Writes text into out in the asker's form: into a text buffer at most kMaxAnswerText characters and the
 // terminating zero, into an int nothing. out must not be null.
 void WriteTextAnswer(int type, void* out, std::string_view text);
@@ -93,18 +96,20 @@ std::int32_t ReadNumberQuestion(const void* out);
 std::string ReadAnswerBuffer(const char* buffer);
 
 // One key of a layer and how the layer answers it:
-// - Number, Text: the value for the question's index, written in the asker's form; no value (an index
-//   outside its list, a category that the settings lack) leaves the key unanswered.
+// - Number, Unsigned, Text: the value for the question's index, written in the asker's form; no value (an
+//   index outside its list, a category that the settings lack) leaves the key unanswered. Unsigned is a
+//   number that the record holds unsigned or in 64 bits (of which the answer is the low 32).
 // - Command: the row does all itself, out included, and says whether it answered.
-// Number and Text rows are unanswered when out is null; Command rows decide for themselves.
+// Number, Unsigned and Text rows are unanswered when out is null; Command rows decide for themselves.
 template <class Document>
 struct ParamRow {
     using Number = std::optional<std::int32_t> (*)(Document& document, int index);
+    using Unsigned = std::optional<std::uint32_t> (*)(Document& document, int index);
     using Text = std::optional<std::string> (*)(Document& document, int index);
     using Command = bool (*)(Document& document, const ParamRequest& request);
 
     std::string_view key;
-    std::variant<Number, Text, Command> answer;
+    std::variant<Number, Unsigned, Text, Command> answer;
 };
 
 // A layer's table: its rows, and a hash table over their keys made with them (at compile time). A mask of
@@ -197,6 +202,13 @@ bool AnswerFromRow(const ParamRow<Document>& row, Document& document, const Para
         std::optional<std::int32_t> value = (*number)(document, request.index);
         if (value) {
             WriteNumberAnswer(request.type, request.out, *value);
+        }
+        return value.has_value();
+    }
+    if (const auto* number = std::get_if<typename Row::Unsigned>(&row.answer)) {
+        std::optional<std::uint32_t> value = (*number)(document, request.index);
+        if (value) {
+            WriteUnsignedAnswer(request.type, request.out, *value);
         }
         return value.has_value();
     }

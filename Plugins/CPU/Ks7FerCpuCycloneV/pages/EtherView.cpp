@@ -17,6 +17,7 @@
 #include "platform/win32/Edit.h"
 #include "platform/win32/Imm.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 
@@ -408,6 +409,9 @@ void CEtherView::FillTaskEdits() {
     int count = 0;
     ZELKP_PARAM_QUERY countQuery{"CFG_TSK_COUNT", ZELKP_PARAM_INT, 0, 0, &count, nullptr};
     app->SendToHost(ZELKP_MSG_QUERY_PARAM, ZELKP_KIND_KERNEL, reinterpret_cast<LPARAM>(&countQuery));
+    // A count beyond the positions a question tells apart would only ask the same tasks again, for as long
+    // as the host's count says.
+    count = std::min(count, kQuestionPositions);
     for (int i = 0; i < count; ++i) {
         Kernel::Ferro::CZELKTask task;
         ZELKP_PARAM_QUERY taskQuery{"CFG_TSK_OBJECT", ZELKP_PARAM_INT, i & 0xFFFF, 0, &task, nullptr};

@@ -17,6 +17,11 @@ void CA9Configs::Clear() {
     timer.Reset();
 }
 
+void CA9Configs::Reset() {
+    CCortexARConfigs::Reset();
+    intc.Reset();
+}
+
 void CA9Configs::LoadFromSettings(CKs7FerCpuSettingsBase* settings) {
     CCortexARConfigs::LoadFromSettings(settings);
     if (auto* a9 = dynamic_cast<CA9Settings*>(this->settings)) {

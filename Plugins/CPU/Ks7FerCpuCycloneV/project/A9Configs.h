@@ -12,6 +12,8 @@ public:
 
     // The cores, and the timer's Reset values; the interrupt controller keeps its values.
     void Clear() override;
+    // As Clear, and the interrupt controller's Reset values too.
+    void Reset() override;
     // The cores, then the interrupt controller and the timer from their categories' controls.
     void LoadFromSettings(CKs7FerCpuSettingsBase* settings) override;
     // The first INTC and Timer elements; an absent one gives the record's read defaults.

@@ -108,9 +108,11 @@ bool CCortexARConfigs::SaveXml(const char* exportPath, const ZELKP_PROJECT_VERSI
 bool CCortexARConfigs::Save(const char* path, const ZELKP_PROJECT_VERSION* version,
                             const std::string& format) {
     return GuardedWith(IgnoreFault, false, [&] {
+        // The host's part is written back as it is: its texts as the file holds them, which the writer keeps
+        // through CDATA, not as a reading for values would trim them.
         CTVKXmlReader reader(path);
         std::string error;
-        if (!reader.Read(error)) {
+        if (!reader.Read(error, CTVKXmlReader::Texts::AsWritten)) {
             return false;
         }
         const auto project = reader.tree.get_child_optional("Ks7Project");

@@ -14,6 +14,11 @@ void CCycloneVConfigs::Clear() {
     ethers.clear();
 }
 
+void CCycloneVConfigs::Reset() {
+    CA9Configs::Reset();
+    vlan = false;
+}
+
 void CCycloneVConfigs::LoadFromSettings(CKs7FerCpuSettingsBase* settings) {
     CA9Configs::LoadFromSettings(settings);
     auto* cycloneV = dynamic_cast<CCycloneVSettings*>(this->settings);

@@ -13,6 +13,8 @@ public:
 
     // As the Cortex-A9 configs, and the UART and Ethernet records go; vlan stays.
     void Clear() override;
+    // As the Cortex-A9 configs, and vlan false.
+    void Reset() override;
     // As the Cortex-A9 configs, then appends one UART record per "uart" of the chip and one Ethernet
     // record, named Ethernet0, Ethernet1, ..., per "ether"; vlan is whether the chip has a "vlan". The
     // lists are appended to: called twice without Clear they hold two sets.

@@ -13,4 +13,9 @@ public:
 
     // Builds the records from the markup defaults of settings.
     virtual void LoadFromSettings(CKs7FerCpuSettingsBase* settings) = 0;
+    // Everything back to what new configuration data holds: what Clear empties, and what it keeps because
+    // a project load does not read it again (the interrupt controller, the VLAN flag). The document resets
+    // its data so before every project entry, so that no value of the project open before carries into a
+    // project whose markup or file does not set it.
+    virtual void Reset() { Clear(); }
 };

@@ -20,12 +20,23 @@ void CPTimer::Reset() {
     *this = CPTimer();
 }
 
+// Project files carry the level as an int: a negative one is the level of the same 32 bits, a text beyond
+// the int's range reads as the default. A level above the int's range (from such a file, or typed on the
+// page) is written as the negative int it reads back as, since its unsigned text would open as the default.
+constexpr auto kTimerLevel = std::get<2>(PeripheralFields::kPTimer);
+static_assert(kTimerLevel.member == &CPTimer::interruptLevel, "the level's row of the timer's table");
+
 void CPTimer::ReadXml(const boost::property_tree::ptree& node) {
-    Kernel::ReadFields(*this, node, PeripheralFields::kPTimer);
+    Kernel::ReadFields(*this, node, PeripheralFields::kPTimer, [&](std::string_view key) {
+        interruptLevel = static_cast<std::uint32_t>(
+            Kernel::ReadXmlInt32(node, std::string(key), static_cast<std::int32_t>(kTimerLevel.readDefault)));
+    });
 }
 
 void CPTimer::WriteXml(boost::property_tree::ptree& node) const {
-    Kernel::WriteFields(*this, node, PeripheralFields::kPTimer);
+    Kernel::WriteFields(*this, node, PeripheralFields::kPTimer, [&](std::string_view key) {
+        Kernel::PutXmlInt32(node, std::string(key), static_cast<std::int32_t>(interruptLevel));
+    });
 }
 
 CUart::~CUart() = default;

@@ -169,8 +169,8 @@ inline constexpr auto kIntc = Kernel::FieldTable(std::tuple{
 inline constexpr auto kPTimer = Kernel::FieldTable(std::tuple{
     Row("use", &CPTimer::use, kEnable, true, Value, 1),
     Row("name", &CPTimer::name, kName, "", ReadOnly, 0),
-    // Unsigned as it is written, so that every level written reads back.
-    Row("interruptLevel", &CPTimer::interruptLevel, "CFG_TIM_IPL", 240u, Value, 2),
+    // Read as an int into the unsigned field, and written as the int it reads back as (CPTimer::ReadXml).
+    Row("interruptLevel", &CPTimer::interruptLevel, "CFG_TIM_IPL", 240u, Own, 2),
     Row("clock", &CPTimer::clock, "CFG_TIM_CLK", 200000000u, Value, 3),
 });
 

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -354,6 +355,63 @@ TEST_F(ExportTest, ExportBesideTheStyleSheetItselfKeepsIt) {
     EXPECT_EQ(ReadBytes(folder.path / "cfg/Report.xsl"), "<xsl>built-in</xsl>");
     EXPECT_EQ(fs::last_write_time(folder.path / "cfg/Report.xsl"), before);
     EXPECT_TRUE(fs::exists(folder.path / "cfg/project.xml"));
+}
+
+// The installation's style sheets are sources of every later export: none is ever written over. An export
+// into their folder, or one whose copy would land on one of them through a link, copies nothing and answers
+// as an export of the built-in language into that folder does: true when the named style sheet is there.
+TEST_F(ExportTest, NoExportWritesOverTheInstallationsStyleSheets) {
+    folder.Write("cfg/Report.1031.xsl", "<xsl>German</xsl>");
+    fs::create_directory_symlink(folder.path / "cfg", folder.path / "cfg-link");
+    fs::create_directories(folder.path / "linked");
+    const std::map<std::string, std::string> sheets{{"cfg/Report.xsl", "<xsl>built-in</xsl>"},
+                                                    {"cfg/Report.1033.xsl", "<xsl>English</xsl>"},
+                                                    {"cfg/Report.1031.xsl", "<xsl>German</xsl>"}};
+    const struct {
+        const char* exportFolder;
+        const char* linkedTo; // the copy's destination, made a hard link to this sheet first
+    } places[] = {
+        {"cfg", nullptr},
+        {"cfg-link", nullptr},
+        {"linked", "cfg/Report.xsl"},
+        {"linked", "cfg/Report.1033.xsl"},
+        {"linked", "cfg/Report.1031.xsl"},
+    };
+    for (WORD language : {ZELKP_LANG_BUILTIN, WORD{1033}}) {
+        for (const auto& place : places) {
+            SCOPED_TRACE(std::to_string(language) + " " + place.exportFolder + " " +
+                         (place.linkedTo != nullptr ? place.linkedTo : ""));
+            fs::remove(folder.path / "linked/Report.xsl");
+            if (place.linkedTo != nullptr) {
+                fs::create_hard_link(folder.path / place.linkedTo, folder.path / "linked/Report.xsl");
+            }
+            std::map<std::string, fs::file_time_type> times;
+            for (const auto& [name, bytes] : sheets) {
+                times[name] = fs::last_write_time(folder.path / name);
+            }
+            Start(language, "$(KS7_CFG)\\Report.xsl");
+            const std::string path = folder.WindowsPath(place.exportFolder) + "\\project.xml";
+            EXPECT_TRUE(document.ExportXml(path.c_str()));
+            EXPECT_TRUE(fs::exists(folder.path / place.exportFolder / "project.xml"));
+            for (const auto& [name, bytes] : sheets) {
+                EXPECT_EQ(ReadBytes(folder.path / name), bytes) << name;
+                EXPECT_EQ(fs::last_write_time(folder.path / name), times[name]) << name;
+            }
+            ZELKpFinishPlugin();
+        }
+    }
+
+    // Without the named style sheet an export into its folder has none beside it, whatever the language:
+    // false, and the folder gets no style sheet of another language under the plain name.
+    fs::remove(folder.path / "cfg/Report.xsl");
+    for (WORD language : {ZELKP_LANG_BUILTIN, WORD{1033}}) {
+        SCOPED_TRACE(language);
+        Start(language, "$(KS7_CFG)\\Report.xsl");
+        EXPECT_FALSE(document.ExportXml((config + "\\project.xml").c_str()));
+        EXPECT_FALSE(fs::exists(folder.path / "cfg/Report.xsl"));
+        EXPECT_EQ(ReadBytes(folder.path / "cfg/Report.1033.xsl"), "<xsl>English</xsl>");
+        ZELKpFinishPlugin();
+    }
 }
 
 } // namespace

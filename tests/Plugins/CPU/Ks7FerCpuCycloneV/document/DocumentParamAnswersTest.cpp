@@ -662,6 +662,73 @@ TEST_F(DocumentParamTest, AnIntKeyAskedForTextGetsItsDecimalText) {
     EXPECT_STREQ(ZELKGetParamString("CFG_INTC_PM", 0), "252");
 }
 
+// The timer's level of a project file is read as an int: a negative one is answered as it stands, one
+// beyond the int's range as the read default.
+TEST_F(DocumentParamTest, TheTimerLevelOfAProjectFileIsAnsweredAsTheIntItIsRead) {
+    std::ifstream sample(platform::ToNativePath(project), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(sample)), std::istreambuf_iterator<char>());
+    const std::string level = "<CFG_TIM_IPL>20</CFG_TIM_IPL>";
+    ASSERT_NE(bytes.find(level), std::string::npos);
+    const struct {
+        const char* text;
+        int answer;
+    } cases[] = {{"-1", -1},
+                 {"-2147483648", INT_MIN},
+                 {"2147483647", INT_MAX},
+                 {"2147483648", 240},
+                 {"4294967295", 240}};
+    testsupport::TempFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string changed = bytes;
+        changed.replace(changed.find(level), level.size(),
+                        std::string("<CFG_TIM_IPL>") + c.text + "</CFG_TIM_IPL>");
+        plugin->OpenProject(folder.Write("level.7cf", changed).c_str());
+        int value = 0;
+        EXPECT_EQ(AskInt("CFG_TIM_IPL", 0, value), 1);
+        EXPECT_EQ(value, c.answer);
+    }
+}
+
+// The text of an int key is the number its int answer stands for: the 32 bits read as unsigned where the
+// record holds an unsigned or 64-bit value (the clocks' low 32 bits, the timer's level), else as an int.
+TEST_F(DocumentParamTest, AnIntKeyAsTextIsTheNumberItsIntAnswerStandsFor) {
+    configs->timer.clock = 3000000000u;
+    configs->timer.interruptLevel = 4294967295u;
+    configs->uarts[0].clock = 4294967296u + 3000000000u;
+    configs->uarts[1].clock = 5000000000u;
+    configs->uarts[0].xonLevel = -1;
+    configs->ethers[0].phyId = INT_MIN;
+    configs->cores[0].intNoMin = -5;
+    const struct {
+        const char* key;
+        int index;
+        int answer;
+        const char* text;
+    } cases[] = {
+        {"CFG_TIM_CLK", 0, -1294967296, "3000000000"},
+        {"CFG_TIM_IPL", 0, -1, "4294967295"},
+        {"CFG_UART_CLK", 0, -1294967296, "3000000000"},
+        {"CFG_UART_CLK", 1, 705032704, "705032704"},
+        {"CFG_UART_XON", 0, -1, "-1"},
+        {"CFG_ETHER_PHYID", 0, INT_MIN, "-2147483648"},
+        {"CFG_INTNOMIN", 0, -5, "-5"},
+        {"CFG_CPUID", 0, 72100, "72100"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        int value = 0;
+        EXPECT_EQ(AskInt(c.key, c.index, value), 1);
+        EXPECT_EQ(value, c.answer);
+        AskerBuffer text;
+        EXPECT_EQ(AskText(c.key, c.index, text), 1);
+        EXPECT_STREQ(text.data(), c.text);
+        EXPECT_TRUE(text.GuardsIntact());
+        EXPECT_STREQ(ZELKGetParamString(c.key, c.index), c.text);
+        EXPECT_EQ(ZELKGetParamInteger(c.key, c.index), c.answer);
+    }
+}
+
 TEST_F(DocumentParamTest, ATextKeyAskedForAnIntWritesNothingAndIsNotPassedOn) {
     for (const char* key :
          {"CFG_CPU_TARGET", "CFG_CPU_CORE", "CFG_CPU_CORE_DIR", "CFG_INTC_INIT", "CFG_TIM_INIT", "CFG_UARTID",

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -199,6 +201,41 @@ TEST_F(EtherViewTest, TheHiddenTaskEditsTakeTheKernelPluginsTasksWithinTheirBoun
     Configs().ethers[0].sndTaskPriority = 2;
     Reselect(0);
     EXPECT_EQ(TextOf(view, IDC_ETHER_SND_TASK_PRI), "4");
+}
+
+// A task's position travels in 16 bits, so the page asks for no more than 0x10000 tasks, each position once,
+// whatever count the kernel plug-in answers; up to that count it asks for every one.
+TEST_F(EtherViewTest, TheTaskTableIsAskedForAtMostAsManyTasksAsItsIndexTellsApart) {
+    CEtherView* view = Show<CEtherView>(0);
+    ASSERT_NE(view, nullptr);
+    const int counts[] = {0, 1, 2, 0xFFFF, 0x10000, 0x10001, 3 * 0x10000 + 7, INT_MAX};
+    std::string unreported; // the stack edit's text while the send task is not reported
+    for (int count : counts) {
+        SCOPED_TRACE(count);
+        frame.answers.Clear();
+        frame.answers.Add(
+            host::ParamAnswer{ZELKP_KIND_KERNEL, "CFG_TSK_COUNT", std::nullopt, false, count, ""});
+        AnswerTask("ID_TSK_MAIN", 8, 4096);
+        AnswerTask("ID_ETH_SND_TSK", 5, 2048); // at position 1, beyond counts 0 and 1
+        frame.ClearRecords();
+        Reselect(plugin->m_formManager.GetCount() - 1);
+        std::vector<int> asked;
+        for (const host::ParamQuestion& question : frame.paramQuestions) {
+            if (question.name == "CFG_TSK_OBJECT") {
+                asked.push_back(question.index);
+            }
+        }
+        const int expected = std::min(count, 0x10000);
+        ASSERT_EQ(asked.size(), static_cast<std::size_t>(expected));
+        for (int i = 0; i < expected; ++i) {
+            ASSERT_EQ(asked[static_cast<std::size_t>(i)], i);
+        }
+        if (count == 0) {
+            unreported = TextOf(view, IDC_ETHER_SND_TASK_STK);
+            EXPECT_NE(unreported, "2048");
+        }
+        EXPECT_EQ(TextOf(view, IDC_ETHER_SND_TASK_STK), count >= 2 ? "2048" : unreported);
+    }
 }
 
 TEST_F(EtherViewTest, TheMdcClockIsSavedIntoTheFirstTwoRecords) {

@@ -1,4 +1,4 @@
-// The configuration data's defaults from the sample markup, and what Clear keeps.
+// The configuration data's defaults from the sample markup, what Clear keeps and what Reset does not.
 #include "Plugins/CPU/Ks7FerCpuCycloneV/project/CycloneVConfigs.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/settings/CycloneVSettings.h"
 
@@ -111,6 +111,23 @@ TEST_F(CycloneVConfigsTest, ClearKeepsTheInterruptControllerAndVlan) {
     EXPECT_TRUE(configs.uarts.empty());
     EXPECT_TRUE(configs.ethers.empty());
     EXPECT_TRUE(configs.vlan);
+}
+
+// Reset, which the document does before each project entry, keeps nothing: the values of a new object.
+TEST_F(CycloneVConfigsTest, ResetGivesTheValuesOfANewObject) {
+    LoadMarkup("5CSXFC6");
+    configs.intc.priorityBits = 7;
+    configs.intc.use = false;
+    configs.intc.name = "INTC";
+    configs.timer.interruptLevel = 3;
+    configs.Reset();
+    const CCycloneVConfigs fresh{&settings};
+    EXPECT_EQ(Fields(configs.intc), Fields(fresh.intc));
+    EXPECT_EQ(Fields(configs.timer), Fields(fresh.timer));
+    EXPECT_TRUE(configs.cores.empty());
+    EXPECT_TRUE(configs.uarts.empty());
+    EXPECT_TRUE(configs.ethers.empty());
+    EXPECT_FALSE(configs.vlan);
 }
 
 // Without Clear a second load rebuilds the cores and devices but appends a second set of channels.

@@ -200,7 +200,7 @@ TEST(PeripheralRecords, ValueTexts) {
     EXPECT_EQ(uart.get<std::string>("CFG_UART_FIFO"), "false");
     EXPECT_EQ(uart.get<std::string>("CFG_UART_CLK"), "50000000");
     const ptree timer = Written(ChangedTimer(), "x");
-    EXPECT_EQ(timer.get<std::string>("CFG_TIM_IPL"), "3000000000") << "unsigned";
+    EXPECT_EQ(timer.get<std::string>("CFG_TIM_IPL"), "-1294967296") << "as the int it reads back as";
     EXPECT_EQ(timer.get<std::string>("<xmlattr>.enable"), "false");
 }
 
@@ -254,6 +254,41 @@ TEST(PeripheralRecords, ClocksOfThirtyTwoBitsAndMoreSurvive) {
     }
 }
 
+// The timer's level is read as an int into its unsigned field: a negative text gives the level of the same
+// 32 bits, a text beyond the int's range the read default. It is written as the int it reads back as, so
+// that every level a save writes opens again as it was.
+TEST(PeripheralRecords, TheTimerLevelReadsAsAnIntAndIsWrittenAsItReadsBack) {
+    const struct {
+        const char* text;
+        std::uint32_t level;
+        const char* written;
+    } cases[] = {
+        {"20", 20, "20"},
+        {" 16 ", 16, "16"},
+        {"2147483647", 2147483647u, "2147483647"},
+        {"-1", 4294967295u, "-1"},
+        {"-2147483648", 2147483648u, "-2147483648"},
+        {"2147483648", 240, "240"},
+        {"3000000000", 240, "240"},
+        {"4294967295", 240, "240"},
+        {"-2147483649", 240, "240"},
+        {"0x10", 240, "240"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        CPTimer timer;
+        timer.ReadXml(
+            testsupport::ParseMarkup(std::string("<Timer><CFG_TIM_IPL>") + c.text + "</CFG_TIM_IPL></Timer>")
+                .get_child("Timer"));
+        EXPECT_EQ(timer.interruptLevel, c.level);
+        const ptree written = Written(timer, "Timer");
+        EXPECT_EQ(written.get<std::string>("CFG_TIM_IPL"), c.written);
+        CPTimer again;
+        again.ReadXml(written);
+        EXPECT_EQ(again.interruptLevel, c.level);
+    }
+}
+
 // What one value text of the project file reads as; the rest of the record has its read defaults.
 std::string ReadFields(const std::string& element) {
     const ptree tree = testsupport::ParseMarkup(element);
@@ -303,9 +338,7 @@ TEST(PeripheralRecords, ValuesThatDoNotConvertGiveTheReadDefault) {
         {"<UART><CFG_UART_CLK>-1</CFG_UART_CLK></UART>", "clock=100000000"},
         {"<UART><CFG_UART_CLK> -0</CFG_UART_CLK></UART>", "clock=100000000"},
         {"<Timer><CFG_TIM_CLK>-200000000</CFG_TIM_CLK></Timer>", "clock=200000000"},
-        {"<Timer><CFG_TIM_IPL>-1</CFG_TIM_IPL></Timer>", "interruptLevel=240"},
         {"<UART><CFG_UART_CLK>18446744073709551616</CFG_UART_CLK></UART>", "clock=100000000"},
-        {"<Timer><CFG_TIM_IPL>4294967295</CFG_TIM_IPL></Timer>", "interruptLevel=4294967295"},
         {"<Timer><CFG_TIM_IPL>4294967296</CFG_TIM_IPL></Timer>", "interruptLevel=240"},
         {"<INTC><CFG_INTC_PRI_BITS>five</CFG_INTC_PRI_BITS></INTC>", "priorityBits=4"},
         {"<Ethernet><CFG_ETHER_CSUM_MODE>x</CFG_ETHER_CSUM_MODE></Ethernet>", "checksumMode=0"},
