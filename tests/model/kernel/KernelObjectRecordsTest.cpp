@@ -174,6 +174,9 @@ TEST(KernelObjectRecords, BaseAttributesAsRead) {
         {R"(externaluse="yes")", false, "", ""},
         {R"(externaluse="TRUE")", false, "", ""},
         {R"(externaluse="")", false, "", ""},
+        {R"(externaluse="01")", false, "", ""},
+        {R"(externaluse="+1")", false, "", ""},
+        {R"(externaluse="1 ")", true, "", ""},
         {R"(name="" objname="")", false, "", ""},
         {R"(name="uart0 rx" objname="obj")", false, "uart0 rx", "obj"},
     };
