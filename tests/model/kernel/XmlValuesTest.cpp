@@ -1,6 +1,7 @@
 #include "model/kernel/XmlValues.h"
 
 #include "support/MarkupText.h"
+#include "support/NumberReadingCheck.h"
 
 #include <boost/property_tree/xml_parser.hpp>
 #include <gtest/gtest.h>
@@ -115,6 +116,19 @@ TEST(XmlValues, SignedAndWideNumbersShareTheDecimalForm) {
         EXPECT_EQ(ParseXmlUInt32(c.text), c.uint32) << '"' << c.text << '"';
         EXPECT_EQ(ParseXmlUInt64(c.text), c.uint64) << '"' << c.text << '"';
     }
+}
+
+TEST(XmlValues, NumbersReadByTheirRowOfTheReadingsTable) {
+    using testsupport::ExpectReadsByItsRow;
+    ExpectReadsByItsRow(
+        NumberReadings::kRecordNumber, true, [](std::string_view t) { return ParseXmlInt32(t).value_or(77); },
+        77);
+    ExpectReadsByItsRow(
+        NumberReadings::kRecordNumber, false,
+        [](std::string_view t) { return ParseXmlUInt32(t).value_or(77u); }, 77);
+    ExpectReadsByItsRow(
+        NumberReadings::kRecordNumber, false,
+        [](std::string_view t) { return static_cast<std::int64_t>(ParseXmlUInt64(t).value_or(77u)); }, 77);
 }
 
 // The readers give what the property tree's own get gives, but for the minus sign of unsigned values and
