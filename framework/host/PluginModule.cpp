@@ -62,34 +62,67 @@ using Table = ZELKP_API_TABLE;
 using Plugin = CZELKpPluginBase;
 namespace No = ZELKpNoPlugin;
 
+} // namespace
+
+// The console names each entry by its field of the table.
+constexpr decltype(Table::GetPluginCode) ApiGetPluginCode =
+    Forwarding<decltype(Table::GetPluginCode), "GetPluginCode", &Plugin::GetPluginCode, No::pluginCode>;
+constexpr decltype(Table::GetPluginInfo) ApiGetPluginInfo =
+    Forwarding<decltype(Table::GetPluginInfo), "GetPluginInfo", &Plugin::GetPluginInfo>;
+constexpr decltype(Table::GetIconId) ApiGetIconId =
+    Forwarding<decltype(Table::GetIconId), "GetIconId", &Plugin::GetIconId, No::iconId>;
+constexpr decltype(Table::GetBitmapId) ApiGetBitmapId =
+    Forwarding<decltype(Table::GetBitmapId), "GetBitmapId", &Plugin::GetBitmapId, No::bitmapId>;
+constexpr decltype(Table::LoadIconHandle) ApiLoadIconHandle =
+    Forwarding<decltype(Table::LoadIconHandle), "LoadIconHandle", &Plugin::LoadIconHandle, No::iconHandle>;
+constexpr decltype(Table::LoadBitmapHandle) ApiLoadBitmapHandle =
+    Forwarding<decltype(Table::LoadBitmapHandle), "LoadBitmapHandle", &Plugin::LoadBitmapHandle,
+               No::bitmapHandle>;
+constexpr decltype(Table::HostCommand) ApiHostCommand =
+    Forwarding<decltype(Table::HostCommand), "HostCommand", &Plugin::OnHostCommand, No::hostCommand>;
+constexpr decltype(Table::AuxNotify) ApiAuxNotify =
+    Forwarding<decltype(Table::AuxNotify), "AuxNotify", &Plugin::AuxNotify>;
+constexpr decltype(Table::InitProject) ApiInitProject =
+    Forwarding<decltype(Table::InitProject), "InitProject", &Plugin::InitProject, No::initProject>;
+constexpr decltype(Table::OpenProject) ApiOpenProject =
+    Forwarding<decltype(Table::OpenProject), "OpenProject", &Plugin::OpenProject, No::openProject>;
+constexpr decltype(Table::NewProject) ApiNewProject =
+    Forwarding<decltype(Table::NewProject), "NewProject", &Plugin::NewProject, No::newProject>;
+constexpr decltype(Table::SaveFile) ApiSaveFile =
+    Forwarding<decltype(Table::SaveFile), "SaveFile", &Plugin::SaveFile, No::saveFile>;
+constexpr decltype(Table::GenerateOutput) ApiGenerateOutput =
+    Forwarding<decltype(Table::GenerateOutput), "GenerateOutput", &Plugin::GenerateOutput,
+               No::generateOutput>;
+constexpr decltype(Table::AuxCommand) ApiAuxCommand =
+    Forwarding<decltype(Table::AuxCommand), "AuxCommand", &Plugin::AuxCommand, No::auxCommand>;
+constexpr decltype(Table::Validate) ApiValidate =
+    Forwarding<decltype(Table::Validate), "Validate", &Plugin::Validate, No::validate>;
+constexpr decltype(Table::AuxCheck) ApiAuxCheck =
+    Forwarding<decltype(Table::AuxCheck), "AuxCheck", &Plugin::AuxCheck, No::auxCheck>;
+constexpr decltype(Table::AuxCommand2) ApiAuxCommand2 =
+    Forwarding<decltype(Table::AuxCommand2), "AuxCommand2", &Plugin::AuxCommand2, No::auxCommand2>;
+
+namespace {
+
 // Designated in declaration order, which the compiler holds to; ZELKpApi.h pins each entry's position.
 constexpr ZELKP_API_TABLE kApiTable{
-    .GetPluginCode =
-        Forwarding<decltype(Table::GetPluginCode), "GetPluginCode", &Plugin::GetPluginCode, No::pluginCode>,
-    .GetPluginInfo = Forwarding<decltype(Table::GetPluginInfo), "GetPluginInfo", &Plugin::GetPluginInfo>,
-    .GetIconId = Forwarding<decltype(Table::GetIconId), "GetIconId", &Plugin::GetIconId, No::iconId>,
-    .GetBitmapId =
-        Forwarding<decltype(Table::GetBitmapId), "GetBitmapId", &Plugin::GetBitmapId, No::bitmapId>,
-    .LoadIconHandle = Forwarding<decltype(Table::LoadIconHandle), "LoadIconHandle", &Plugin::LoadIconHandle,
-                                 No::iconHandle>,
-    .LoadBitmapHandle = Forwarding<decltype(Table::LoadBitmapHandle), "LoadBitmapHandle",
-                                   &Plugin::LoadBitmapHandle, No::bitmapHandle>,
-    .HostCommand =
-        Forwarding<decltype(Table::HostCommand), "HostCommand", &Plugin::OnHostCommand, No::hostCommand>,
-    .AuxNotify = Forwarding<decltype(Table::AuxNotify), "AuxNotify", &Plugin::AuxNotify>,
-    .InitProject =
-        Forwarding<decltype(Table::InitProject), "InitProject", &Plugin::InitProject, No::initProject>,
-    .OpenProject =
-        Forwarding<decltype(Table::OpenProject), "OpenProject", &Plugin::OpenProject, No::openProject>,
-    .NewProject = Forwarding<decltype(Table::NewProject), "NewProject", &Plugin::NewProject, No::newProject>,
-    .SaveFile = Forwarding<decltype(Table::SaveFile), "SaveFile", &Plugin::SaveFile, No::saveFile>,
-    .GenerateOutput = Forwarding<decltype(Table::GenerateOutput), "GenerateOutput", &Plugin::GenerateOutput,
-                                 No::generateOutput>,
-    .AuxCommand = Forwarding<decltype(Table::AuxCommand), "AuxCommand", &Plugin::AuxCommand, No::auxCommand>,
-    .Validate = Forwarding<decltype(Table::Validate), "Validate", &Plugin::Validate, No::validate>,
-    .AuxCheck = Forwarding<decltype(Table::AuxCheck), "AuxCheck", &Plugin::AuxCheck, No::auxCheck>,
-    .AuxCommand2 =
-        Forwarding<decltype(Table::AuxCommand2), "AuxCommand2", &Plugin::AuxCommand2, No::auxCommand2>,
+    .GetPluginCode = ApiGetPluginCode,
+    .GetPluginInfo = ApiGetPluginInfo,
+    .GetIconId = ApiGetIconId,
+    .GetBitmapId = ApiGetBitmapId,
+    .LoadIconHandle = ApiLoadIconHandle,
+    .LoadBitmapHandle = ApiLoadBitmapHandle,
+    .HostCommand = ApiHostCommand,
+    .AuxNotify = ApiAuxNotify,
+    .InitProject = ApiInitProject,
+    .OpenProject = ApiOpenProject,
+    .NewProject = ApiNewProject,
+    .SaveFile = ApiSaveFile,
+    .GenerateOutput = ApiGenerateOutput,
+    .AuxCommand = ApiAuxCommand,
+    .Validate = ApiValidate,
+    .AuxCheck = ApiAuxCheck,
+    .AuxCommand2 = ApiAuxCommand2,
 };
 
 } // namespace

@@ -29,6 +29,27 @@ void SetPluginObjectFactory(CZELKpPluginBase* (*factory)());
 
 BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID reserved);
 
+// The entry functions, in entry order, as GetPluginApi hands them to the host: each calls its operation of
+// the plug-in object with its arguments and answers its result, or the value of ZELKpNoPlugin when there
+// is no plug-in object or the operation throws.
+extern const decltype(ZELKP_API_TABLE::GetPluginCode) ApiGetPluginCode;
+extern const decltype(ZELKP_API_TABLE::GetPluginInfo) ApiGetPluginInfo;
+extern const decltype(ZELKP_API_TABLE::GetIconId) ApiGetIconId;
+extern const decltype(ZELKP_API_TABLE::GetBitmapId) ApiGetBitmapId;
+extern const decltype(ZELKP_API_TABLE::LoadIconHandle) ApiLoadIconHandle;
+extern const decltype(ZELKP_API_TABLE::LoadBitmapHandle) ApiLoadBitmapHandle;
+extern const decltype(ZELKP_API_TABLE::HostCommand) ApiHostCommand;
+extern const decltype(ZELKP_API_TABLE::AuxNotify) ApiAuxNotify;
+extern const decltype(ZELKP_API_TABLE::InitProject) ApiInitProject;
+extern const decltype(ZELKP_API_TABLE::OpenProject) ApiOpenProject;
+extern const decltype(ZELKP_API_TABLE::NewProject) ApiNewProject;
+extern const decltype(ZELKP_API_TABLE::SaveFile) ApiSaveFile;
+extern const decltype(ZELKP_API_TABLE::GenerateOutput) ApiGenerateOutput;
+extern const decltype(ZELKP_API_TABLE::AuxCommand) ApiAuxCommand;
+extern const decltype(ZELKP_API_TABLE::Validate) ApiValidate;
+extern const decltype(ZELKP_API_TABLE::AuxCheck) ApiAuxCheck;
+extern const decltype(ZELKP_API_TABLE::AuxCommand2) ApiAuxCommand2;
+
 extern "C" {
 int ZELKpStartPlugin(const ZELKP_START_INFO* startInfo, const ZELKP_CHIP_ID* chipId,
                      const char* descriptionFile);

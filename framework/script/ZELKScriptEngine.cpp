@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kNotAString = "(error object is not a string)";
 
 // Lua's module search lists for a host whose folder is "!", written for this platform; they apply when
-// LUA_PATH and LUA_CPATH are unset (when set, Lua's own reading of them stands, ";;" included).
+// LUA_PATH and LUA_CPATH are unset, and stand for each ";;" in them when they are set.
 constexpr const char* kDefaultPath = "./?.lua;!/lua/?.lua;!/lua/?/init.lua;!/?.lua;!/?/init.lua";
 constexpr const char* kDefaultCPath =
     "./?.so;!/?.so;!/loadall.so;!/clibs/?.so;!/clibs/loadall.so;./?51.so;!/?51.so;!/clibs/?51.so";
@@ -27,8 +27,8 @@ constexpr const char* kDefaultCPath =
 // What the preparation inside the protected call needs, worked out before it so that the call itself
 // holds no C++ objects that a Lua error would skip.
 struct Preparation {
-    const char* path = nullptr;  // null: keep what Lua made of LUA_PATH
-    const char* cpath = nullptr; // null: keep what Lua made of LUA_CPATH
+    const char* path = nullptr;
+    const char* cpath = nullptr;
     bool hostFolderMissing = false;
 };
 
@@ -48,16 +48,27 @@ bool HostFolder(std::string& folder) {
     return true;
 }
 
-std::string WithHostFolder(std::string_view list, const std::string& folder) {
+// Every occurrence of what in text replaced by by, from the left, one after the other.
+std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view by) {
     std::string result;
-    for (char ch : list) {
-        if (ch == '!') {
-            result += folder;
-        } else {
-            result += ch;
-        }
+    for (std::size_t at = text.find(what); at != std::string_view::npos; at = text.find(what)) {
+        result.append(text.substr(0, at)).append(by);
+        text.remove_prefix(at + what.size());
     }
-    return result;
+    return result.append(text);
+}
+
+// A module search list as Lua makes it on the host's own platform: the variable's text when it is set,
+// each ";;" in it standing for the default list, else the default list; then every "!" the host's folder.
+// As in Lua, each ";;" first becomes a mark (a \1 character) that is then replaced, so a \1 in the
+// variable stands for the default list too.
+std::string SearchList(const char* variable, std::string_view defaults, const std::string& folder) {
+    constexpr std::string_view kMark = "\1";
+    std::string list(defaults);
+    if (variable != nullptr) {
+        list = ReplaceAll(ReplaceAll(variable, ";;", ";" + std::string(kMark) + ";"), kMark, defaults);
+    }
+    return ReplaceAll(list, "!", folder);
 }
 
 void SetPackageField(lua_State* L, const char* field, const char* value) {
@@ -93,12 +104,8 @@ int PrepareState(lua_State* L) {
     if (preparation->hostFolderMissing) {
         return luaL_error(L, "unable to get ModuleFileName");
     }
-    if (preparation->path != nullptr) {
-        SetPackageField(L, "path", preparation->path);
-    }
-    if (preparation->cpath != nullptr) {
-        SetPackageField(L, "cpath", preparation->cpath);
-    }
+    SetPackageField(L, "path", preparation->path);
+    SetPackageField(L, "cpath", preparation->cpath);
 
     RegisterScriptFunctions(L);
     return 0;
@@ -123,25 +130,18 @@ void CZELKScriptEngine::Initialize() {
     }
     m_initializeError.Empty();
 
+    // The lists replace the ones the Lua library made of the variables with its own defaults.
     std::string path;
     std::string cpath;
     Preparation preparation;
-    bool pathUnset = std::getenv("LUA_PATH") == nullptr;
-    bool cpathUnset = std::getenv("LUA_CPATH") == nullptr;
-    if (pathUnset || cpathUnset) {
-        std::string folder;
-        if (!HostFolder(folder)) {
-            preparation.hostFolderMissing = true;
-        } else {
-            if (pathUnset) {
-                path = WithHostFolder(kDefaultPath, folder);
-                preparation.path = path.c_str();
-            }
-            if (cpathUnset) {
-                cpath = WithHostFolder(kDefaultCPath, folder);
-                preparation.cpath = cpath.c_str();
-            }
-        }
+    std::string folder;
+    if (!HostFolder(folder)) {
+        preparation.hostFolderMissing = true;
+    } else {
+        path = SearchList(std::getenv("LUA_PATH"), kDefaultPath, folder);
+        cpath = SearchList(std::getenv("LUA_CPATH"), kDefaultCPath, folder);
+        preparation.path = path.c_str();
+        preparation.cpath = cpath.c_str();
     }
 
     lua_State* L = luaL_newstate();

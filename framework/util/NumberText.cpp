@@ -52,15 +52,16 @@ std::optional<std::uint64_t> HexValue(std::string_view text, std::uint64_t limit
     return value;
 }
 
-// The magnitude of the number at the start of text (after white space and sign), or nothing when there is
-// no digit or the magnitude exceeds limit.
-std::optional<std::uint64_t> LeadingNumber(std::string_view text, std::uint64_t limit, bool& negative) {
+// The magnitude of the number at the start of text (after the white space and the sign that the reading
+// takes), or nothing when there is no digit or the magnitude exceeds limit.
+std::optional<std::uint64_t> LeadingNumber(std::string_view text, std::uint64_t limit, bool& negative,
+                                           const NumberReading& reading) {
     std::size_t i = 0;
-    while (i < text.size() && IsNumberSpace(text[i])) {
+    while (reading.blanks && i < text.size() && IsNumberSpace(text[i])) {
         ++i;
     }
     negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    if (reading.sign && i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
         ++i;
     }
@@ -107,11 +108,14 @@ std::string IntToString(int value) {
     return std::to_string(value);
 }
 
-std::int32_t StringToLong(std::string_view text) {
+namespace {
+
+// The leading decimal number of the text as a signed 32-bit one, 0 when there is none or it does not fit.
+std::int32_t LeadingInt32(std::string_view text, const NumberReading& reading) {
     constexpr auto max = static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
     bool negative = false;
     // The magnitude may reach max + 1 for the most negative value only.
-    auto magnitude = LeadingNumber(text, max + 1, negative);
+    auto magnitude = LeadingNumber(text, max + 1, negative, reading);
     if (!magnitude || (!negative && *magnitude > max)) {
         return 0;
     }
@@ -119,28 +123,40 @@ std::int32_t StringToLong(std::string_view text) {
                     : static_cast<std::int32_t>(*magnitude);
 }
 
-std::uint64_t StringToUInt64(std::string_view text) {
+// The same as an unsigned number no greater than limit.
+std::uint64_t LeadingUnsigned(std::string_view text, std::uint64_t limit, const NumberReading& reading) {
     bool negative = false;
-    auto value = LeadingNumber(text, std::numeric_limits<std::uint64_t>::max(), negative);
+    auto value = LeadingNumber(text, limit, negative, reading);
     if (!value || negative) {
         return 0;
     }
     return *value;
 }
 
+} // namespace
+
+std::int32_t StringToLong(std::string_view text) {
+    return LeadingInt32(text, NumberReadings::kLeading);
+}
+
+std::uint64_t StringToUInt64(std::string_view text) {
+    return LeadingUnsigned(text, std::numeric_limits<std::uint64_t>::max(), NumberReadings::kLeading);
+}
+
 std::uint32_t HexOrDecToUInt32(std::string_view text) {
+    constexpr const NumberReading& reading = NumberReadings::kHexOrDecUnsigned;
     constexpr auto max = std::uint64_t{std::numeric_limits<std::uint32_t>::max()};
-    if (IsHexPrefixed(text)) {
+    if (reading.hex && IsHexPrefixed(text)) {
         return static_cast<std::uint32_t>(HexValue(text, max).value_or(0));
     }
-    std::uint64_t value = StringToUInt64(text);
-    return value > max ? 0 : static_cast<std::uint32_t>(value);
+    return static_cast<std::uint32_t>(LeadingUnsigned(text, max, reading));
 }
 
 std::int32_t HexOrDecToInt32(std::string_view text) {
+    constexpr const NumberReading& reading = NumberReadings::kHexOrDecSigned;
     constexpr auto max = static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
-    if (IsHexPrefixed(text)) {
+    if (reading.hex && IsHexPrefixed(text)) {
         return static_cast<std::int32_t>(HexValue(text, max).value_or(0));
     }
-    return StringToLong(text);
+    return LeadingInt32(text, reading);
 }

@@ -75,7 +75,19 @@ const boost::property_tree::ptree* FindXmlChild(const boost::property_tree::ptre
 }
 
 std::optional<bool> ParseXmlBool(std::string_view text) {
-    return StockValue<bool>(text);
+    while (!text.empty() && IsNumberSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsNumberSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    if (text == "true" || text == "1") {
+        return true;
+    }
+    if (text == "false" || text == "0") {
+        return false;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::int32_t> ParseXmlInt32(std::string_view text) {

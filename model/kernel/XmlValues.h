@@ -1,8 +1,9 @@
 // The text form of values in the XML elements of the kernel-object and CPU records and of the peripheral
 // records, which the project file shares: texts as they are, numbers in decimal, booleans as
-// "true"/"false". Values are converted by the property tree's own stream translators, so the records read
+// "true"/"false". Numbers are converted by the property tree's own stream translators, so the records read
 // exactly what the property tree's get would give them, with one exception: a minus sign never converts
-// for an unsigned value (the stream would wrap "-1" round to the largest number). Reading never fails: a
+// for an unsigned value (the stream would wrap "-1" round to the largest number). Booleans are the four
+// words alone: the stream would also take 01, +1 or 00 as a number that is 1 or 0. Reading never fails: a
 // missing path or a text that does not convert gives the caller's default.
 #pragma once
 
@@ -15,8 +16,8 @@
 
 namespace Kernel {
 
-// "true" or "false", or a decimal 1 or 0 (leading zeros and a sign allowed, as the stream reads it), with
-// white space around allowed; anything else, letter case included, is no boolean.
+// "true", "false", "1" or "0", white space around it allowed; anything else (another letter case, a
+// leading zero, a sign) is no boolean.
 std::optional<bool> ParseXmlBool(std::string_view text);
 // The whole text (white space around allowed) a decimal number that fits the type, an optional sign before
 // it; a minus sign for the unsigned ones, any other character or a number out of range is no number.

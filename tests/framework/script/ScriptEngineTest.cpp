@@ -30,6 +30,20 @@ protected:
     }
     bool Run(const std::string& code, CString& error) { return Run(engine, "script.lua", code, error); }
 
+    // The search lists of a fresh engine, as its scripts see them: package.path, a line feed, package.cpath.
+    std::string SearchLists() {
+        CZELKScriptEngine fresh;
+        fresh.Initialize();
+        CString error;
+        EXPECT_TRUE(Run(fresh, "paths.lua",
+                        "local f = assert(io.open(ZELKGetOutputFile(), 'w'))\n"
+                        "f:write(package.path, '\\n', package.cpath)\n"
+                        "f:close()\n",
+                        error))
+            << error;
+        return folder.Read("out.txt");
+    }
+
     testsupport::TempFolder folder;
     CZELKScriptEngine engine;
 };
@@ -168,43 +182,54 @@ private:
     std::optional<std::string> m_old;
 };
 
+const std::string kHost = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
+const std::string kDefaultPath = "./?.lua;" + kHost + "/lua/?.lua;" + kHost + "/lua/?/init.lua;" + kHost +
+                                 "/?.lua;" + kHost + "/?/init.lua";
+const std::string kDefaultCPath = "./?.so;" + kHost + "/?.so;" + kHost + "/loadall.so;" + kHost +
+                                  "/clibs/?.so;" + kHost + "/clibs/loadall.so;./?51.so;" + kHost +
+                                  "/?51.so;" + kHost + "/clibs/?51.so";
+
 TEST_F(ScriptEngineTest, UnsetSearchPathsAreTheDefaultListsInTheHostsFolder) {
     ScopedEnvironment path("LUA_PATH", nullptr);
     ScopedEnvironment cpath("LUA_CPATH", nullptr);
-    CZELKScriptEngine fresh;
-    fresh.Initialize();
-    CString error;
-    ASSERT_TRUE(Run(fresh, "paths.lua",
-                    "local f = assert(io.open(ZELKGetOutputFile(), 'w'))\n"
-                    "f:write(package.path, '\\n', package.cpath)\n"
-                    "f:close()\n",
-                    error))
-        << error;
-
-    std::string host = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
-    EXPECT_EQ(folder.Read("out.txt"),
-              "./?.lua;" + host + "/lua/?.lua;" + host + "/lua/?/init.lua;" + host + "/?.lua;" + host +
-                  "/?/init.lua\n./?.so;" + host + "/?.so;" + host + "/loadall.so;" + host + "/clibs/?.so;" +
-                  host + "/clibs/loadall.so;./?51.so;" + host + "/?51.so;" + host + "/clibs/?51.so");
+    EXPECT_EQ(SearchLists(), kDefaultPath + "\n" + kDefaultCPath);
 }
 
-TEST_F(ScriptEngineTest, SetSearchPathsAreLuasOwn) {
+// A set variable is the list, with every ";;" standing for the default list and every "!" for the
+// folder of the host's executable, as Lua reads them on the host's own platform.
+TEST_F(ScriptEngineTest, SetSearchPathsTakeTheDefaultListForTwoSemicolonsAndTheHostsFolderForBang) {
+    const struct {
+        const char* path; // nullptr: unset
+        const char* cpath;
+        std::string lists;
+    } cases[] = {
+        {"/x/?.lua", "/y/?.so", "/x/?.lua\n/y/?.so"},
+        {"/x/?.lua;;", nullptr, "/x/?.lua;" + kDefaultPath + ";\n" + kDefaultCPath},
+        {nullptr, ";;/y/?.so", kDefaultPath + "\n;" + kDefaultCPath + ";/y/?.so"},
+        {"!/x/?.lua", "!/y/?.so;!/z/?.so", kHost + "/x/?.lua\n" + kHost + "/y/?.so;" + kHost + "/z/?.so"},
+        {"!/x/?.lua;;", "/y/?.so;;!/?.so",
+         kHost + "/x/?.lua;" + kDefaultPath + ";\n/y/?.so;" + kDefaultCPath + ";" + kHost + "/?.so"},
+        // The pairs are taken from the left, one at a time.
+        {";;;", "a;;b;;", ";" + kDefaultPath + ";;\na;" + kDefaultCPath + ";b;" + kDefaultCPath + ";"},
+        {"", "", "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path != nullptr ? c.path : "(unset)") + " " +
+                     (c.cpath != nullptr ? c.cpath : "(unset)"));
+        ScopedEnvironment path("LUA_PATH", c.path);
+        ScopedEnvironment cpath("LUA_CPATH", c.cpath);
+        EXPECT_EQ(SearchLists(), c.lists);
+    }
+}
+
+TEST_F(ScriptEngineTest, ModulesAreFoundThroughASetSearchPath) {
     std::string modules = folder.Native("?.lua");
     ScopedEnvironment path("LUA_PATH", (modules + ";;").c_str());
-    ScopedEnvironment cpath("LUA_CPATH", "/nowhere/?.so");
     folder.Write("helper.lua", "return { answer = 7 }");
     CZELKScriptEngine fresh;
     fresh.Initialize();
     CString error;
-    EXPECT_TRUE(Run(fresh, "paths.lua",
-                    "assert(package.cpath == '/nowhere/?.so', package.cpath)\n"
-                    "assert(package.path:sub(1, #'" +
-                        modules + ";') == '" + modules +
-                        ";', package.path)\n"
-                        "assert(not package.path:find(';;', 1, true), package.path)\n"
-                        "assert(require('helper').answer == 7)\n",
-                    error))
-        << error;
+    EXPECT_TRUE(Run(fresh, "paths.lua", "assert(require('helper').answer == 7)\n", error)) << error;
 }
 
 // The handler of the engine's own protected calls, on a real stack: a C function, a local function, a

@@ -1,5 +1,7 @@
 #include "framework/util/NumberText.h"
 
+#include "support/NumberReadingCheck.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -104,12 +106,34 @@ TEST(NumberText, HexOrDecIsHexOnlyAfterLowerCase0xWithDigitsElseLeadingDecimal) 
         {"4294967295", 4294967295u, 0},
         {"4294967296", 0, 0},
         {"-1", 0, -1},
+        {"+5", 0, 5},
+        {" -5", 0, -5},
         {"0x40000000", 1073741824, 1073741824},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(HexOrDecToUInt32(c.text), c.asUnsigned) << "'" << c.text << "'";
         EXPECT_EQ(HexOrDecToInt32(c.text), c.asSigned) << "'" << c.text << "'";
     }
+}
+
+// Each reading of this file by its row of the readings table.
+TEST(NumberReadings, LeadingDecimalTakesASignAndBlanksBefore) {
+    using testsupport::ExpectReadsByItsRow;
+    ExpectReadsByItsRow(
+        NumberReadings::kLeading, true, [](std::string_view t) { return StringToLong(t); }, 0);
+    ExpectReadsByItsRow(
+        NumberReadings::kLeading, false,
+        [](std::string_view t) { return static_cast<std::int64_t>(StringToUInt64(t)); }, 0);
+}
+
+TEST(NumberReadings, SignedHexOrDecTakesASignBeforeItsDecimalDigits) {
+    testsupport::ExpectReadsByItsRow(
+        NumberReadings::kHexOrDecSigned, true, [](std::string_view t) { return HexOrDecToInt32(t); }, 0);
+}
+
+TEST(NumberReadings, UnsignedHexOrDecTakesNoSign) {
+    testsupport::ExpectReadsByItsRow(
+        NumberReadings::kHexOrDecUnsigned, false, [](std::string_view t) { return HexOrDecToUInt32(t); }, 0);
 }
 
 TEST(NumberText, HexOrDecReadsAViewWithAnEmbeddedZeroByteAsNoHexText) {

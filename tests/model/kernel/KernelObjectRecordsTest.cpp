@@ -174,6 +174,9 @@ TEST(KernelObjectRecords, BaseAttributesAsRead) {
         {R"(externaluse="yes")", false, "", ""},
         {R"(externaluse="TRUE")", false, "", ""},
         {R"(externaluse="")", false, "", ""},
+        {R"(externaluse="01")", false, "", ""},
+        {R"(externaluse="+1")", false, "", ""},
+        {R"(externaluse="1 ")", true, "", ""},
         {R"(name="" objname="")", false, "", ""},
         {R"(name="uart0 rx" objname="obj")", false, "uart0 rx", "obj"},
     };
@@ -398,9 +401,22 @@ TEST(KernelObjectRecords, EventFlagPatternHexOrDecimal) {
         const char* text; // null: no CFG_IFLGPTN child
         std::uint32_t pattern;
     } cases[] = {
-        {"0x1F", 31},       {"0x1f", 31},  {"12", 12}, {"0X1F", 0},  {"0x", 0},
-        {"0x1G", 0},        {"12abc", 12}, {"", 0},    {nullptr, 0}, {"0xFFFFFFFF", 0xFFFFFFFFu},
-        {"0x100000000", 0}, {"abc", 0},
+        {"0x1F", 31},
+        {"0x1f", 31},
+        {"12", 12},
+        {"0X1F", 0},
+        {"0x", 0},
+        {"0x1G", 0},
+        {"12abc", 12},
+        {"", 0},
+        {nullptr, 0},
+        {"0xFFFFFFFF", 0xFFFFFFFFu},
+        {"0x100000000", 0},
+        {"abc", 0},
+        // The pattern's decimal form is digits alone: a sign is no digit.
+        {"+5", 0},
+        {"-5", 0},
+        {"+0x1F", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text != nullptr ? c.text : "(none)");

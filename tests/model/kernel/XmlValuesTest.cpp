@@ -1,6 +1,7 @@
 #include "model/kernel/XmlValues.h"
 
 #include "support/MarkupText.h"
+#include "support/NumberReadingCheck.h"
 
 #include <boost/property_tree/xml_parser.hpp>
 #include <gtest/gtest.h>
@@ -44,9 +45,12 @@ TEST(XmlValues, UnsignedNumbersMustBeWholeDecimalTexts) {
     }
 }
 
+// Exactly the four words, white space around them allowed; a stream would also read 01, +1 and 00 as
+// numbers that are 1 or 0.
 TEST(XmlValues, BooleansAreTrueFalseOneOrZero) {
+    using namespace std::string_view_literals;
     struct Case {
-        const char* text;
+        std::string_view text;
         std::optional<bool> value;
     } cases[] = {
         {"true", true},
@@ -54,17 +58,26 @@ TEST(XmlValues, BooleansAreTrueFalseOneOrZero) {
         {"1", true},
         {"0", false},
         {" true ", true},
+        {"1 ", true},
+        {"\t0\n", false},
+        {" \r\v\ffalse", false},
         {"TRUE", std::nullopt},
         {"True", std::nullopt},
         {"yes", std::nullopt},
         {"2", std::nullopt},
         {"", std::nullopt},
+        {"  ", std::nullopt},
         {"tru", std::nullopt},
+        {"truex", std::nullopt},
+        {"true false", std::nullopt},
+        {"1 0", std::nullopt},
         {"1.0", std::nullopt},
-        // The stream reads the number form as a number that must be 0 or 1.
-        {"01", true},
-        {"+1", true},
-        {"-0", false},
+        {"01", std::nullopt},
+        {"+1", std::nullopt},
+        {"00", std::nullopt},
+        {"-0", std::nullopt},
+        {"0x1", std::nullopt},
+        {"1\0"sv, std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseXmlBool(c.text), c.value) << '"' << c.text << '"';
@@ -105,15 +118,34 @@ TEST(XmlValues, SignedAndWideNumbersShareTheDecimalForm) {
     }
 }
 
-// The readers give what the property tree's own get gives, but for the minus sign of unsigned values.
+TEST(XmlValues, NumbersReadByTheirRowOfTheReadingsTable) {
+    using testsupport::ExpectReadsByItsRow;
+    ExpectReadsByItsRow(
+        NumberReadings::kRecordNumber, true, [](std::string_view t) { return ParseXmlInt32(t).value_or(77); },
+        77);
+    ExpectReadsByItsRow(
+        NumberReadings::kRecordNumber, false,
+        [](std::string_view t) { return ParseXmlUInt32(t).value_or(77u); }, 77);
+    ExpectReadsByItsRow(
+        NumberReadings::kRecordNumber, false,
+        [](std::string_view t) { return static_cast<std::int64_t>(ParseXmlUInt64(t).value_or(77u)); }, 77);
+}
+
+// The readers give what the property tree's own get gives, but for the minus sign of unsigned values and
+// the number forms of booleans other than 1 and 0.
 TEST(XmlValues, ReadingAgreesWithThePropertyTree) {
     const char* texts[] = {"1",  " 0 ", "true", "false\n", "01", "+1",  "2",  "TRUE",      "",
                            "42", "-3",  "+9",   " 8 ",     "x",  "1 2", "-1", "4294967295"};
     for (const char* text : texts) {
         boost::property_tree::ptree node;
         node.put("v", std::string(text));
-        EXPECT_EQ(ReadXmlBool(node, "v", true), node.get("v", true)) << '"' << text << '"';
-        EXPECT_EQ(ReadXmlBool(node, "v", false), node.get("v", false)) << '"' << text << '"';
+        if (std::string_view(text) == "01" || std::string_view(text) == "+1") {
+            EXPECT_TRUE(ReadXmlBool(node, "v", true)) << '"' << text << '"';
+            EXPECT_FALSE(ReadXmlBool(node, "v", false)) << '"' << text << '"';
+        } else {
+            EXPECT_EQ(ReadXmlBool(node, "v", true), node.get("v", true)) << '"' << text << '"';
+            EXPECT_EQ(ReadXmlBool(node, "v", false), node.get("v", false)) << '"' << text << '"';
+        }
         EXPECT_EQ(ReadXmlInt32(node, "v", 55), node.get("v", 55)) << '"' << text << '"';
         if (std::string_view(text).find('-') == std::string_view::npos) {
             EXPECT_EQ(ReadXmlUInt32(node, "v", 55u), node.get("v", 55u)) << '"' << text << '"';

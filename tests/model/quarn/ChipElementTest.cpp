@@ -110,6 +110,9 @@ TEST(ChipElement, HexOrDecimalNumbersOfRegionsAndLinkers) {
         {"0xFFFFFFFF", 0xFFFFFFFFu},
         {"0x100000000", 0},
         {"-1", 0},
+        // Addresses and sizes take no sign.
+        {"+5", 0},
+        {" +5", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text != nullptr ? c.text : "(missing)");

@@ -175,13 +175,13 @@ TEST(ControlElements, ComboItemTextsAreConvertedToCodePage932) {
 TEST(ControlElements, ItemDataReadsUnsignedForTheControlAndSignedForTheSearch) {
     auto e = Read("<ComboBox>"
                   "<Item data='0x10'/><Item data='0X10'/><Item data='0xFFFFFFFF'/><Item data='-1'/>"
-                  "<Item data='7 bytes'/><Item data='0x10'/><Item data='4294967296'/>"
+                  "<Item data='7 bytes'/><Item data='0x10'/><Item data='4294967296'/><Item data='+3'/>"
                   "</ComboBox>");
     auto* combo = e->AsComboBox();
     ASSERT_NE(combo, nullptr);
     struct Value {
         std::uint32_t value;
-    } values[] = {{16}, {0}, {4294967295u}, {0}, {7}, {16}, {0}};
+    } values[] = {{16}, {0}, {4294967295u}, {0}, {7}, {16}, {0}, {0}}; // no sign for the unsigned value
     ASSERT_EQ(combo->items.size(), std::size(values));
     for (std::size_t i = 0; i < combo->items.size(); ++i) {
         EXPECT_EQ(combo->items[i].GetDataValue(), values[i].value) << combo->items[i].data;
@@ -194,7 +194,7 @@ TEST(ControlElements, ItemDataReadsUnsignedForTheControlAndSignedForTheSearch) {
         {16, 0}, // the first of two
         {0, 1},  // 0X10 reads as 0
         {-1, 3}, // eight F digits do not read as a signed number: the decimal -1 is found
-        {7, 4},  {99, static_cast<std::ptrdiff_t>(combo->items.size())},
+        {7, 4},  {3, 7}, {99, static_cast<std::ptrdiff_t>(combo->items.size())},
     };
     for (const auto& s : searches) {
         EXPECT_EQ(position(s.value), s.position) << s.value;

@@ -1,6 +1,7 @@
 #include "model/quarn/MarkupValues.h"
 
 #include "support/MarkupText.h"
+#include "support/NumberReadingCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,12 @@ TEST(MarkupValues, IntegersReadWholeAsSigned32BitDecimalElseDefault) {
             EXPECT_EQ(ParseMarkupInteger(*c.text, def), c.value) << shown;
         }
     }
+}
+
+TEST(MarkupValues, IntegersReadByTheirRowOfTheReadingsTable) {
+    testsupport::ExpectReadsByItsRow(
+        NumberReadings::kMarkupInteger, true, [](std::string_view t) { return ParseMarkupInteger(t, 77); },
+        77);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/pages/PageEditText.h"
 
+#include "support/NumberReadingCheck.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,6 +26,11 @@ TEST(PageEditText, LeadingDigitsReadAsUnsigned32BitNumbers) {
     for (const auto& c : cases) {
         EXPECT_EQ(DigitsToUInt32(c.text), c.value) << '"' << c.text << '"';
     }
+}
+
+TEST(PageEditText, EditNumbersReadByTheirRowOfTheReadingsTable) {
+    testsupport::ExpectReadsByItsRow(
+        NumberReadings::kEditDigits, false, [](std::string_view t) { return DigitsToUInt32(t); }, 0);
 }
 
 TEST(PageEditText, BlanksGoFromBothEndsOnly) {

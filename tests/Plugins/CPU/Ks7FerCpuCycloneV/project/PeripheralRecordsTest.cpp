@@ -4,6 +4,7 @@
 #include "support/MarkupText.h"
 #include "support/RecordLayout.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -311,6 +312,42 @@ std::string ReadFields(const std::string& element) {
     CEther r;
     r.ReadXml(node);
     return Fields(r);
+}
+
+// A truth value is "true", "false", "1" or "0", white space around it allowed; any other text, and a
+// missing one, gives the field's read default. Each text goes to an attribute and to a child element,
+// each once with a read default of true and once with false, so that a text read as either value shows.
+TEST(PeripheralRecords, TruthValuesAreTheFourWordsElseTheReadDefault) {
+    struct Case {
+        const char* text; // nullptr: no such attribute or child
+        const char* whenTrue;
+        const char* whenFalse;
+    } cases[] = {
+        {"true", "true", "true"},        {"false", "false", "false"}, {"1", "true", "true"},
+        {"0", "false", "false"},         {" true ", "true", "true"},  {"1 ", "true", "true"},
+        {"\tfalse\n", "false", "false"}, {"01", "true", "false"},     {"+1", "true", "false"},
+        {"00", "true", "false"},         {"-0", "true", "false"},     {"TRUE", "true", "false"},
+        {"yes", "true", "false"},        {"", "true", "false"},       {nullptr, "true", "false"},
+    };
+    for (const Case& c : cases) {
+        const std::string shown = c.text != nullptr ? "\"" + std::string(c.text) + "\"" : "missing";
+        SCOPED_TRACE(shown);
+        const std::string enable = c.text != nullptr ? " enable=\"" + std::string(c.text) + "\"" : "";
+        auto child = [&](const char* key) {
+            return c.text != nullptr ? "<" + std::string(key) + ">" + c.text + "</" + key + ">"
+                                     : std::string();
+        };
+        // Attributes: the timer's use reads true by default, a UART's false.
+        EXPECT_THAT(ReadFields("<Timer" + enable + "/>"),
+                    testing::HasSubstr(std::string("use=") + c.whenTrue));
+        EXPECT_THAT(ReadFields("<UART" + enable + "/>"),
+                    testing::HasSubstr(std::string("use=") + c.whenFalse));
+        // Children: a UART's FIFO control reads true by default, an Ethernet's jumbo frames false.
+        EXPECT_THAT(ReadFields("<UART>" + child("CFG_UART_FIFO") + "</UART>"),
+                    testing::HasSubstr(std::string("fifo=") + c.whenTrue));
+        EXPECT_THAT(ReadFields("<Ethernet>" + child("CFG_ETHER_JUMBO_FRAME") + "</Ethernet>"),
+                    testing::HasSubstr(std::string("jumboFrame=") + c.whenFalse));
+    }
 }
 
 TEST(PeripheralRecords, ValuesThatDoNotConvertGiveTheReadDefault) {

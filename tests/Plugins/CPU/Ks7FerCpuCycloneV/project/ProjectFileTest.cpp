@@ -218,6 +218,22 @@ TEST_F(ProjectFileTest, LoadRules) {
     }
 }
 
+// A truth value the reading does not take keeps the read default through an open and a save: a timer
+// that the file does not switch off stays on.
+TEST_F(ProjectFileTest, ATruthValueThatDoesNotReadIsSavedAsTheReadDefault) {
+    const std::string path = folder.Write("enable.7cf", "<Ks7Project><CPU><MPCore/><Timer enable='00'/>"
+                                                        "<UART name='U' enable='+1'/></CPU></Ks7Project>");
+    ASSERT_TRUE(configs.LoadProject(path.c_str(), nullptr));
+    EXPECT_TRUE(configs.timer.use);
+    ASSERT_EQ(configs.uarts.size(), 1u);
+    EXPECT_FALSE(configs.uarts[0].use);
+    const std::string saved = FreshHostFile("saved.7cf");
+    ASSERT_TRUE(configs.SaveProject(saved.c_str(), nullptr));
+    const std::string bytes = Bytes(folder.path / "saved.7cf");
+    EXPECT_NE(bytes.find("<Timer enable=\"true\">"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("<UART name=\"UART0\" enable=\"false\">"), std::string::npos) << bytes;
+}
+
 std::size_t CountOf(const std::string& text, const std::string& part) {
     std::size_t count = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
