@@ -51,10 +51,21 @@ bool CCortexARConfigs::LoadProject(const char* projectPath, const void*) {
     try {
         CTVKXmlReader reader(projectPath);
         std::string error;
-        if (!reader.Read(error) || reader.tree.empty()) {
+        return reader.Read(error) && LoadProjectTree(reader.tree);
+    } catch (CException* exception) {
+        exception->Delete();
+    } catch (...) {
+        // Out of memory while reading: the load has failed.
+    }
+    return false;
+}
+
+bool CCortexARConfigs::LoadProjectTree(const ptree& tree) {
+    try {
+        if (tree.empty()) {
             return false;
         }
-        const ptree& project = reader.tree.get_child("Ks7Project", kEmptyNode);
+        const ptree& project = tree.get_child("Ks7Project", kEmptyNode);
         if (project.empty()) {
             return false;
         }

@@ -4,6 +4,8 @@
 
 #include "framework/host/ZELKConfigs.h"
 
+#include <boost/property_tree/ptree_fwd.hpp>
+
 class CKs7FerCpuSettingsBase;
 
 class CKs7FerCpuConfigsBase : public CZELKConfigs {
@@ -13,4 +15,6 @@ public:
 
     // Builds the records from the markup defaults of settings.
     virtual void LoadFromSettings(CKs7FerCpuSettingsBase* settings) = 0;
+    // The project load of LoadProject from the tree of a project file that has already been read.
+    virtual bool LoadProjectTree(const boost::property_tree::ptree& tree) = 0;
 };
