@@ -142,7 +142,7 @@ private:
 
 void AddScalingRows(SampleSession& session, Table& table, const std::vector<ScaledProject>& projects) {
     Scaling scaling(session, projects);
-    const Rounds rounds{5, 0.02};
+    const Rounds rounds{11, 0.02};
     struct Measure {
         const char* name;
         std::vector<Work> works;
