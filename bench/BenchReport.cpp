@@ -136,6 +136,42 @@ void Table::AddFailure(std::string measure, std::string against, const std::stri
     m_failed = true;
 }
 
+std::string Table::Serialized() const {
+    std::string text;
+    for (const Row& row : m_rows) {
+        for (const std::string* field :
+             {&row.measure, &row.against, &row.ratio, &row.times, &row.goal, &row.result}) {
+            text += *field;
+            text += field == &row.result ? '\n' : '\t';
+        }
+    }
+    return text;
+}
+
+void Table::AddSerialized(const std::string& text) {
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        std::size_t end = text.find('\n', begin);
+        end = end == std::string::npos ? text.size() : end;
+        std::vector<std::string> fields;
+        std::size_t field = begin;
+        while (true) {
+            const std::size_t tab = text.find('\t', field);
+            if (tab == std::string::npos || tab >= end) {
+                fields.push_back(text.substr(field, end - field));
+                break;
+            }
+            fields.push_back(text.substr(field, tab - field));
+            field = tab + 1;
+        }
+        if (fields.size() == 6) {
+            m_rows.push_back(Row{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]});
+            m_failed = m_failed || fields[5].starts_with("failed");
+        }
+        begin = end + 1;
+    }
+}
+
 void Table::Print(std::FILE* out) const {
     std::vector<Row> rows{Row{"measure", "against", "ratio (median, least-greatest)",
                               "times (median of one run)", "goal", "result"}};

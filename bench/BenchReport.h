@@ -63,6 +63,11 @@ public:
     void Print(std::FILE* out) const;
     bool Failed() const { return m_failed; }
 
+    // The rows as text, one line each with its fields between tabs, and the rows of such a text added:
+    // how a group measured in a process of its own hands its rows back.
+    std::string Serialized() const;
+    void AddSerialized(const std::string& text);
+
 private:
     struct Row {
         std::string measure;
