@@ -95,10 +95,7 @@ fuzz-long: fuzz-regressions
 LONG_SESSION_CYCLES ?= 1000
 bench: build
 	cmake --build $(BUILD) -j$(JOBS) --target ks7_bench
-	$(BUILD)/bin/generation_bench
-	$(BUILD)/bin/param_call_bench
-	$(BUILD)/bin/project_open_bench
-	$(BUILD)/bin/many_exceptions_bench
+	$(BUILD)/bin/ks7_bench_table
 	$(BUILD)/bin/long_session_bench $(LONG_SESSION_CYCLES)
 
 # Sources include downward through the layers only (the tests run it too).

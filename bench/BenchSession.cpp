@@ -5,11 +5,11 @@
 #include "framework/host/ZELKpApp.h"
 #include "platform/win32/Module.h"
 #include "platform/win32/Path.h"
+#include "platform/win32/Window.h"
 
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
-#include <memory>
 #include <unistd.h>
 
 namespace bench {
@@ -28,7 +28,7 @@ std::string Windows(const std::string& nativePath) {
     return platform::ToWindowsPath(nativePath);
 }
 
-SampleSession::SampleSession() {
+SampleSession::SampleSession(const std::string& configFolder) {
     const std::string library = Windows((kTree / "root" / "plugins" / "Ks7FerCpuCycloneV.so").string());
     m_module = LoadLibraryA(library.c_str());
     if (m_module == nullptr) {
@@ -42,7 +42,7 @@ SampleSession::SampleSession() {
         return;
     }
     const std::string root = Windows((kTree / "root").string());
-    const std::string config = Windows((kTree / "cfg").string());
+    const std::string config = Windows(configFolder.empty() ? (kTree / "cfg").string() : configFolder);
     ZELKP_START_INFO startInfo{&m_frame, ZELKP_LANG_BUILTIN, root.c_str(), config.c_str()};
     ZELKP_CHIP_ID chipId{"Altera", "5CSEBA6", target.c_str()};
     QuietStdout quiet;
@@ -64,14 +64,37 @@ SampleSession::~SampleSession() {
     }
 }
 
-SampleSession* SampleSession::Get() {
-    static std::unique_ptr<SampleSession> session = std::make_unique<SampleSession>();
-    return session->Ready() ? session.get() : nullptr;
-}
-
 CCycloneVDocument* SampleSession::Document() const {
     CZELKpApp* app = GetPluginApp();
     return app != nullptr ? dynamic_cast<CCycloneVDocument*>(app->m_document) : nullptr;
+}
+
+std::vector<HWND> SampleSession::PageWindows() const {
+    ZELKP_API_TABLE& api = *GetPluginApi();
+    std::vector<HWND> windows;
+    int count = 0;
+    api.HostCommand(ZELKP_CMD_GET_FORM_COUNT, 0, reinterpret_cast<LPARAM>(&count));
+    for (int form = 0; form < count; ++form) {
+        char name[ZELKP_FORM_NAME_SIZE] = {};
+        ZELKP_FORM_INFO info{nullptr, name, 0, 0, 0};
+        api.HostCommand(ZELKP_CMD_GET_FORM_INFO, static_cast<WPARAM>(form), reinterpret_cast<LPARAM>(&info));
+        if (info.window != nullptr) {
+            windows.push_back(info.window);
+        }
+    }
+    return windows;
+}
+
+void SampleSession::ClosePages() {
+    for (HWND window : PageWindows()) {
+        DestroyWindow(window);
+    }
+}
+
+bool SampleSession::OpenProject(const std::filesystem::path& project) {
+    ClosePages();
+    m_frame.ClearRecords();
+    return GetPluginApi()->OpenProject(Windows(project.string()).c_str()) == 0;
 }
 
 QuietStdout::QuietStdout() {

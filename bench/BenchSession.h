@@ -1,12 +1,15 @@
-// The plug-in code of the benchmark, started as the host starts it over the staged sample installation:
+// The plug-in code of the benchmarks, started as the host starts it over the staged sample installation:
 // the staged library's module stands for the plug-in's own (so that scripts and resources are found
 // beside it), a host frame is its window and answers from the sample's answer file, and the sample chip's
-// markup is loaded as for a new project.
+// markup is loaded as for a new project. The configuration folder may be another one than the sample's
+// (one that holds the sample's and more).
 #pragma once
 
 #include "host/HostFrame.h"
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 class CCycloneVDocument;
 
@@ -14,17 +17,24 @@ namespace bench {
 
 class SampleSession {
 public:
-    SampleSession();
+    // Over the staged sample's configuration folder when configFolder (native) is empty. Ready() says
+    // whether the plug-in started; stderr has the reason when not.
+    explicit SampleSession(const std::string& configFolder = std::string());
     ~SampleSession();
     SampleSession(const SampleSession&) = delete;
     SampleSession& operator=(const SampleSession&) = delete;
 
-    // The process's one session, made on first use; null with the reason on stderr when it cannot start.
-    static SampleSession* Get();
-
     bool Ready() const { return m_ready; }
     CCycloneVDocument* Document() const;
     host::HostFrame& Frame() { return m_frame; }
+
+    // The windows of the pages the plug-in shows now, in the order of the host's form indices.
+    std::vector<HWND> PageWindows() const;
+    // Destroys the windows of every page, as a host that leaves a project does.
+    void ClosePages();
+    // Closes the pages of the project the host leaves, forgets what the host was told, and opens the
+    // project (native path) through the entry; true when the entry answered success.
+    bool OpenProject(const std::filesystem::path& project);
 
     std::string target = "CV-SoC-DevKit";
 

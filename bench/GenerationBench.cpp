@@ -1,7 +1,8 @@
 // Generating the sample project against the same work without the plug-in: the same Lua scripts, list by
-// list, in bare Lua 5.1 states whose script functions answer from a table, and the same files copied.
-#include "BenchReport.h"
-#include "BenchSession.h"
+// list, in bare Lua 5.1 states whose script functions answer from a table, and the same files copied. The
+// bare run's first pass, which asks the plug-in's document, keeps the questions in the order the scripts
+// ask them: the question mix of a real generation.
+#include "BenchRows.h"
 
 #include "Plugins/CPU/Ks7FerCpuCycloneV/document/CycloneVDocument.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/document/CycloneVGeneration.h"
@@ -12,7 +13,6 @@
 #include "framework/script/BitModule.h"
 #include "framework/util/PathFunctions.h"
 
-#include <benchmark/benchmark.h>
 #include <lfs.h>
 #include <lua.hpp>
 
@@ -20,8 +20,11 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <unistd.h>
 #include <unordered_map>
 #include <vector>
+
+namespace bench {
 
 namespace {
 
@@ -39,6 +42,7 @@ struct AnswerTable {
     std::unordered_map<std::string, std::string> texts; // a key without an answer is absent from both
     std::unordered_map<std::string, bool> textAnswered;
     std::string outputFile;
+    std::vector<Question>* asked = nullptr; // every question, in order, while it is set
 };
 
 AnswerTable g_answers;
@@ -56,7 +60,16 @@ int BareOutputFile(lua_State* L) {
     return 1;
 }
 
+void Record(lua_State* L, bool text) {
+    if (g_answers.asked != nullptr) {
+        const char* name = lua_tostring(L, 1);
+        g_answers.asked->push_back(
+            Question{name != nullptr ? name : "", static_cast<int>(lua_tonumber(L, 2)), text});
+    }
+}
+
 int BareParamInteger(lua_State* L) {
+    Record(L, false);
     const std::string key = KeyOf(L);
     auto found = g_answers.integers.find(key);
     if (found == g_answers.integers.end()) {
@@ -73,6 +86,7 @@ int BareParamInteger(lua_State* L) {
 }
 
 int BareParamString(lua_State* L) {
+    Record(L, true);
     const std::string key = KeyOf(L);
     auto answered = g_answers.textAnswered.find(key);
     if (answered == g_answers.textAnswered.end()) {
@@ -108,19 +122,17 @@ std::vector<BareStep> BareSteps(const std::vector<GenerationStep>& steps) {
     const std::string plugins = GetPluginDirectory();
     std::vector<BareStep> bare;
     for (const GenerationStep& step : steps) {
-        BareStep native{bench::Native(step.folder), step.createFolder, step.runsScripts, {}, {}};
+        BareStep native{Native(step.folder), step.createFolder, step.runsScripts, {}, {}};
         for (const std::string& entry : step.scripts) {
             if (!entry.empty()) {
                 const std::string script = plugins + "\\" + entry;
-                native.scripts.emplace_back(bench::Native(script),
-                                            bench::Native(ScriptOutputFile(step.folder, script)));
+                native.scripts.emplace_back(Native(script), Native(ScriptOutputFile(step.folder, script)));
             }
         }
         for (const std::string& entry : step.copies) {
             if (!entry.empty()) {
                 const std::string source = ExpandPathMacros(entry);
-                native.copies.emplace_back(bench::Native(source),
-                                           bench::Native(step.folder + "\\" + GetFileName(source)));
+                native.copies.emplace_back(Native(source), Native(step.folder + "\\" + GetFileName(source)));
             }
         }
         bare.push_back(std::move(native));
@@ -193,66 +205,61 @@ int RunBare(const std::vector<BareStep>& steps) {
     return failures;
 }
 
-std::vector<GenerationStep> SampleSteps(bench::SampleSession& session) {
+std::vector<GenerationStep> SampleSteps(SampleSession& session) {
     CCycloneVDocument* document = session.Document();
     const auto* settings = dynamic_cast<CCycloneVSettings*>(document->GetSettings());
     const auto* configs = dynamic_cast<CCycloneVConfigs*>(document->GetConfigs());
-    return PlanCycloneVGeneration(*settings, *configs, session.target, bench::Windows(kOutput.string()));
+    return PlanCycloneVGeneration(*settings, *configs, session.target, Windows(kOutput.string()));
 }
 
-// ---- The benchmarks -------------------------------------------------------------------------------------
-
-void BM_GenerateSample(benchmark::State& state) {
-    bench::SampleSession* session = bench::SampleSession::Get();
-    if (session == nullptr) {
-        state.SkipWithError("the plug-in did not start");
-        return;
+// The sample project open, the bare steps of its generation and the answer table filled from the document,
+// the questions asked on the way recorded in asked when it is not null; false when one of them failed.
+bool PrepareBareRun(SampleSession& session, std::vector<BareStep>& steps, std::vector<Question>* asked) {
+    if (!session.OpenProject(SampleProject()) || session.Document() == nullptr) {
+        return false;
     }
-    const std::string output = bench::Windows(kOutput.string());
-    bench::QuietStdout quiet;
-    std::size_t lines = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        fs::remove_all(kOutput);
-        session->Frame().ClearRecords();
-        state.ResumeTiming();
-        GetPluginApi()->GenerateOutput(output.c_str());
-        lines = session->Frame().logLines.size();
-    }
-    state.counters["lines"] = static_cast<double>(lines);
+    g_answers = AnswerTable{};
+    g_answers.document = session.Document();
+    steps = BareSteps(SampleSteps(session));
+    std::error_code ignored;
+    fs::remove_all(kOutput, ignored);
+    g_answers.asked = asked;
+    const int failures = RunBare(steps);
+    g_answers.asked = nullptr;
+    fs::remove_all(kOutput, ignored);
+    return failures == 0;
 }
-
-void BM_BareLuaAndCopies(benchmark::State& state) {
-    bench::SampleSession* session = bench::SampleSession::Get();
-    if (session == nullptr) {
-        state.SkipWithError("the plug-in did not start");
-        return;
-    }
-    g_answers.document = session->Document();
-    const std::vector<BareStep> steps = BareSteps(SampleSteps(*session));
-    fs::remove_all(kOutput);
-    if (RunBare(steps) != 0) { // also fills the answer table before the timed runs
-        state.SkipWithError("a bare script or copy failed");
-        return;
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        fs::remove_all(kOutput);
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(RunBare(steps));
-    }
-}
-
-BENCHMARK(BM_GenerateSample)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_BareLuaAndCopies)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    int result = bench::RunAndReportRatios(
-        argc, argv,
-        {{"generation of the sample against the bare run", "BM_GenerateSample", "BM_BareLuaAndCopies", 1.2}});
-    std::error_code ignored;
-    fs::remove_all(kOutput, ignored);
-    return result;
+std::vector<Question> RecordQuestionMix(SampleSession& session) {
+    std::vector<Question> mix;
+    std::vector<BareStep> steps;
+    if (!PrepareBareRun(session, steps, &mix)) {
+        mix.clear();
+    }
+    return mix;
 }
+
+void AddGenerationRows(SampleSession& session, Table& table) {
+    const char* measure = "generation of the sample";
+    const char* against = "the same scripts in bare Lua and the same copies";
+    std::vector<BareStep> steps;
+    if (!PrepareBareRun(session, steps, nullptr)) {
+        table.AddFailure(measure, against,
+                         "the sample project does not open, or a bare script or copy failed");
+        return;
+    }
+    const std::string output = Windows(kOutput.string());
+    std::error_code ignored;
+    const Work generation{[&] { return GetPluginApi()->GenerateOutput(output.c_str()) == 0; },
+                          [&] {
+                              fs::remove_all(kOutput, ignored);
+                              session.Frame().ClearRecords();
+                          }};
+    const Work bare{[&] { return RunBare(steps) == 0; }, [&] { fs::remove_all(kOutput, ignored); }};
+    table.Add(measure, against, MeasurePair(generation, bare), 0, 1.2);
+    fs::remove_all(kOutput, ignored);
+}
+
+} // namespace bench

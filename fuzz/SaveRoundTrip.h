@@ -6,6 +6,7 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuBase.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/document/Ks7FerCpuDocBase.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/project/Ks7FerCpuConfigsBase.h"
+#include "framework/util/TVKXmlReader.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <cstdio>
@@ -46,19 +47,25 @@ inline const ChipIdentity& StartIdentity() {
 }
 
 // The project file opened as the host's open entry opens it, except that the sample chip's markup stays
-// loaded: the chip identity the file names becomes the plug-in's (the start's stays when the file cannot
-// be read, and then the file is not read a second time), then the document loads the file. True when
-// both reads answered so.
+// loaded: the file is read once, the chip identity it names becomes the plug-in's (the start's stays when
+// the file cannot be read), then the document loads the project from the same tree. True when the read
+// and the load answered so.
 inline bool OpenProjectFile(const std::string& path) {
     CKs7FerCpuBase* plugin = ThePlugin();
     const ChipIdentity& start = StartIdentity();
     plugin->m_vendor = start.vendor;
     plugin->m_chip = start.chip;
     plugin->m_target = start.target;
-    if (!plugin->ReadChipIdentity(path.c_str(), &plugin->m_vendor, &plugin->m_chip, &plugin->m_target)) {
+    CTVKXmlReader reader(path.c_str());
+    std::string error;
+    if (!reader.Read(error)) {
         return false;
     }
-    return LoadIntoDocument(*TheDocument(), path);
+    CKs7FerCpuBase::ReadChipIdentityFrom(reader.tree, &plugin->m_vendor, &plugin->m_chip, &plugin->m_target);
+    CKs7FerCpuDocBase& document = *TheDocument();
+    document.m_configs->Clear();
+    document.m_configs->LoadFromSettings(document.m_settings);
+    return document.LoadProjectTree(reader.tree);
 }
 
 inline std::string Contents(const std::string& windowsPath) {

@@ -8,7 +8,7 @@
 #include "platform/mfc/View.h"
 
 #include <cstddef>
-#include <vector>
+#include <deque>
 
 class CZELKpDocument;
 
@@ -72,7 +72,8 @@ public:
     int GetCurrent() const { return m_current; }
 
 private:
-    std::vector<FormEntry> m_entries;
+    // Closing a project's pages takes their entries away from the front, one by one.
+    std::deque<FormEntry> m_entries;
     int m_current = 0;
     CFrameWnd* m_frame = nullptr;
 };

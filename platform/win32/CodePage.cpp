@@ -34,16 +34,37 @@ std::size_t Cp932SequenceLength(std::string_view text) {
     return doubleByte && text.size() >= 2 ? 2 : 1;
 }
 
-std::string Convert(std::string_view input, const char* from, const char* to,
-                    std::size_t (*sequenceLength)(std::string_view)) {
-    iconv_t converter = iconv_open(to, from);
+// One descriptor per direction for the whole process: opening one costs far more than most conversions.
+// It is never closed, as windows may still convert texts while the process ends.
+struct Direction {
+    const char* from;
+    const char* to;
+    std::size_t (*sequenceLength)(std::string_view);
+    iconv_t converter;
+};
+
+Direction& Utf8ToCp932Direction() {
+    static Direction direction{"UTF-8", "CP932", Utf8SequenceLength, iconv_open("CP932", "UTF-8")};
+    return direction;
+}
+
+Direction& Cp932ToUtf8Direction() {
+    static Direction direction{"CP932", "UTF-8", Cp932SequenceLength, iconv_open("UTF-8", "CP932")};
+    return direction;
+}
+
+std::string Convert(std::string_view input, const Direction& direction) {
+    iconv_t converter = direction.converter;
     if (converter == reinterpret_cast<iconv_t>(-1)) {
-        throw std::runtime_error(std::string("iconv cannot convert from ") + from + " to " + to);
+        throw std::runtime_error(std::string("iconv cannot convert from ") + direction.from + " to " +
+                                 direction.to);
     }
+    // Each text starts in the initial state, whatever the one before left.
+    iconv(converter, nullptr, nullptr, nullptr, nullptr);
     std::string output;
-    std::string source(input);
-    char* in = source.data();
-    std::size_t inLeft = source.size();
+    // iconv only reads the input, through a pointer that is not const.
+    char* in = const_cast<char*>(input.data());
+    std::size_t inLeft = input.size();
     char buffer[256];
     while (inLeft > 0) {
         char* out = buffer;
@@ -54,7 +75,7 @@ std::string Convert(std::string_view input, const char* from, const char* to,
             continue;
         }
         // EILSEQ or EINVAL: a character without a form in the target, or bytes that are no character.
-        std::size_t skip = sequenceLength(std::string_view(in, inLeft));
+        std::size_t skip = direction.sequenceLength(std::string_view(in, inLeft));
         if (skip == 0) {
             skip = 1;
         }
@@ -63,7 +84,6 @@ std::string Convert(std::string_view input, const char* from, const char* to,
         inLeft -= skip;
         iconv(converter, nullptr, nullptr, nullptr, nullptr);
     }
-    iconv_close(converter);
     return output;
 }
 
@@ -72,11 +92,11 @@ std::string Convert(std::string_view input, const char* from, const char* to,
 namespace platform {
 
 std::string Utf8ToCp932(std::string_view utf8) {
-    return Convert(utf8, "UTF-8", "CP932", Utf8SequenceLength);
+    return Convert(utf8, Utf8ToCp932Direction());
 }
 
 std::string Cp932ToUtf8(std::string_view cp932) {
-    return Convert(cp932, "CP932", "UTF-8", Cp932SequenceLength);
+    return Convert(cp932, Cp932ToUtf8Direction());
 }
 
 } // namespace platform

@@ -8,8 +8,8 @@
 #include <cctype>
 #include <climits>
 #include <cstdio>
-#include <map>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -30,8 +30,8 @@ struct UpDownState {
 };
 
 // The window procedures that a buddy had before an up-down control with UDS_ARROWKEYS hooked it.
-std::map<HWND, WNDPROC>& BuddyProcedures() {
-    static auto* procedures = new std::map<HWND, WNDPROC>; // kept to the very end of the process
+std::unordered_map<HWND, WNDPROC>& BuddyProcedures() {
+    static auto* procedures = new std::unordered_map<HWND, WNDPROC>; // kept to the very end of the process
     return *procedures;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <unordered_map>
 
 namespace {
 
@@ -13,7 +14,11 @@ using platform::detail::WindowRecord;
 
 struct Registry {
     std::map<std::string, std::unique_ptr<WindowClassRecord>> classes; // by upper-case name
-    std::map<HWND, std::unique_ptr<WindowRecord>> windows;
+    // Every window is looked up by handle for nearly every call; a page set has thousands of them.
+    std::unordered_map<HWND, std::unique_ptr<WindowRecord>> windows;
+    // The live windows each owner owns, in the order they were made; kept apart from the owner's record
+    // because a window may outlive its owner when it was made while the owner went.
+    std::unordered_map<HWND, std::vector<HWND>> owned;
     UINT_PTR nextHandle = 0x10010;
     platform::WindowCreatedHook created = nullptr;
     platform::WindowGoneHook gone = nullptr;
@@ -41,8 +46,23 @@ const WindowClassRecord* FindClass(const char* name) {
     return found == classes.end() ? nullptr : found->second.get();
 }
 
+// A handle is at most once in a list; a frame's pages go first to last, so the search ends early.
 void Unlink(std::vector<HWND>& list, HWND handle) {
-    list.erase(std::remove(list.begin(), list.end(), handle), list.end());
+    auto found = std::find(list.begin(), list.end(), handle);
+    if (found != list.end()) {
+        list.erase(found);
+    }
+}
+
+void Disown(HWND owner, HWND handle) {
+    auto& owned = TheRegistry().owned;
+    auto found = owned.find(owner);
+    if (found != owned.end()) {
+        Unlink(found->second, handle);
+        if (found->second.empty()) {
+            owned.erase(found);
+        }
+    }
 }
 
 void DestroyTree(HWND handle) {
@@ -72,6 +92,9 @@ void DestroyTree(HWND handle) {
     }
     if (WindowRecord* parent = platform::detail::FindWindowRecord(window->parent)) {
         Unlink(parent->children, handle);
+    }
+    if (window->owner != nullptr) {
+        Disown(window->owner, handle);
     }
     TheRegistry().windows.erase(handle);
     platform::detail::DropPostedMessages(handle);
@@ -221,9 +244,12 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
         // A window named as owner that is itself a child hands the ownership to its top-level window.
         window->owner = GetAncestor(parent, GA_ROOT);
     }
+    const HWND owner = window->owner;
     registry.windows.emplace(handle, std::move(window));
     if (child) {
         platform::detail::FindWindowRecord(parent)->children.push_back(handle);
+    } else if (owner != nullptr) {
+        registry.owned[owner].push_back(handle);
     }
     if (registry.created != nullptr) {
         registry.created(handle);
@@ -246,13 +272,9 @@ BOOL DestroyWindow(HWND handle) {
         return FALSE;
     }
     platform::detail::RemoveFocusFrom(handle);
-    // Owned windows go before their owner.
-    std::vector<HWND> owned;
-    for (const auto& [other, record] : TheRegistry().windows) {
-        if (record->owner == handle) {
-            owned.push_back(other);
-        }
-    }
+    // Owned windows go before their owner, oldest first; those made while they go stay.
+    const auto found = TheRegistry().owned.find(handle);
+    const std::vector<HWND> owned = found != TheRegistry().owned.end() ? found->second : std::vector<HWND>();
     for (HWND other : owned) {
         DestroyWindow(other);
     }

@@ -1,6 +1,7 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuBase.h"
 
 #include "Plugins/CPU/Ks7FerCpuCycloneV/ResourceIds.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/document/Ks7FerCpuDocBase.h"
 #include "framework/host/FaultReport.h"
 #include "framework/host/ModulePaths.h"
 #include "framework/host/PluginModule.h"
@@ -170,10 +171,15 @@ bool CKs7FerCpuBase::ReadChipIdentity(const char* projectPath, std::string* vend
     if (!reader.Read(error)) {
         return false;
     }
-    *vendor = reader.tree.get("Ks7Project.CPU.chip.<xmlattr>.vendor", std::string());
-    *chip = reader.tree.get("Ks7Project.CPU.chip.<xmlattr>.name", std::string());
-    *target = reader.tree.get("Ks7Project.CPU.chip.<xmlattr>.target", std::string());
+    ReadChipIdentityFrom(reader.tree, vendor, chip, target);
     return true;
+}
+
+void CKs7FerCpuBase::ReadChipIdentityFrom(const boost::property_tree::ptree& project, std::string* vendor,
+                                          std::string* chip, std::string* target) {
+    *vendor = project.get("Ks7Project.CPU.chip.<xmlattr>.vendor", std::string());
+    *chip = project.get("Ks7Project.CPU.chip.<xmlattr>.name", std::string());
+    *target = project.get("Ks7Project.CPU.chip.<xmlattr>.target", std::string());
 }
 
 // The project entry points return 0 whatever the markup or the project file held: the host learns of a
@@ -200,13 +206,16 @@ int CKs7FerCpuBase::OpenProject(const char* projectPath) {
         if (m_document != nullptr) {
             m_document->Clear();
         }
-        // A file that cannot be read has been reported once; reading it again for the project would only
-        // show the same message a second time.
-        const bool readable =
-            projectPath != nullptr && ReadChipIdentity(projectPath, &m_vendor, &m_chip, &m_target);
-        // A file that names no chip because it cannot be read is opened on the host's chip, not on the
-        // chip of the project open before it.
-        if (!readable) {
+        // The file is read once, for the chip identity, whose markup loads first, and for the project. One
+        // that cannot be read has been reported by the reader's message box, and no project is loaded.
+        CTVKXmlReader reader(projectPath);
+        std::string error;
+        const bool readable = projectPath != nullptr && reader.Read(error);
+        if (readable) {
+            ReadChipIdentityFrom(reader.tree, &m_vendor, &m_chip, &m_target);
+        } else {
+            // A file that names no chip because it cannot be read is opened on the host's chip, not on the
+            // chip of the project open before it.
             m_vendor = m_startVendor;
             m_chip = m_startChip;
             m_target = m_startTarget;
@@ -215,7 +224,12 @@ int CKs7FerCpuBase::OpenProject(const char* projectPath) {
         if (m_document != nullptr) {
             LoadChipMarkup();
             if (readable) {
-                m_document->LoadProject(projectPath);
+                auto* document = dynamic_cast<CKs7FerCpuDocBase*>(m_document);
+                if (document != nullptr) {
+                    document->LoadProjectTree(reader.tree);
+                } else {
+                    m_document->LoadProject(projectPath);
+                }
             }
         }
         CreateViews();

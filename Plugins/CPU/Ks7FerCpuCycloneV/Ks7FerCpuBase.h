@@ -11,6 +11,8 @@
 #include "framework/util/TVKFileVersion.h"
 #include "platform/mfc/CString.h"
 
+#include <boost/property_tree/ptree_fwd.hpp>
+
 #include <string>
 
 class CZELKConfigs;
@@ -55,6 +57,9 @@ public:
     // it. False when the file cannot be read: that has been reported, and the three texts are as they were.
     virtual bool ReadChipIdentity(const char* projectPath, std::string* vendor, std::string* chip,
                                   std::string* target);
+    // The same from the tree of a project file already read.
+    static void ReadChipIdentityFrom(const boost::property_tree::ptree& project, std::string* vendor,
+                                     std::string* chip, std::string* target);
 
     // The core of the chip's table when the table lists the chip, else "".
     std::string GetChipCore() const;

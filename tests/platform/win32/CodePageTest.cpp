@@ -34,4 +34,17 @@ TEST(CodePage, UnconvertibleAndInvalidBecomeQuestionMarks) {
     }
 }
 
+// The conversions of a process share their state: one that stopped in the middle of a character leaves
+// nothing behind for the next, in either direction.
+TEST(CodePage, EachTextStartsAfreshAfterAFailedOne) {
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(platform::Utf8ToCp932("\xE5\x89"), "??");
+        EXPECT_EQ(platform::Cp932ToUtf8("a\x81"), "a?");
+        EXPECT_EQ(platform::Utf8ToCp932("\xE5\x89\xB2"), "\x8A\x84");
+        EXPECT_EQ(platform::Cp932ToUtf8("\x8A\x84"), "割");
+        EXPECT_EQ(platform::Cp932ToUtf8("\xFF"), "?");
+        EXPECT_EQ(platform::Utf8ToCp932("ｱ"), "\xB1");
+    }
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,8 @@ namespace {
 
 // Records the messages a window gets, by name, for the order tests below.
 std::vector<std::string> g_seen;
+// Called in every window's WM_DESTROY when set.
+std::function<void(HWND)> g_onDestroy;
 
 LRESULT CALLBACK WatchingProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -124,6 +127,9 @@ LRESULT CALLBACK WatchingProcedure(HWND window, UINT message, WPARAM wParam, LPA
         break;
     case WM_DESTROY:
         g_seen.push_back("destroy " + std::to_string(GetWindowLongPtrA(window, GWLP_ID)));
+        if (g_onDestroy) {
+            g_onDestroy(window);
+        }
         break;
     default:
         break;
@@ -191,6 +197,48 @@ TEST_F(WindowTree, APopupNamedWithAChildIsOwnedByItsTopLevelWindow) {
     DestroyWindow(top);
     EXPECT_EQ(g_seen, (std::vector<std::string>{"destroy 0", "destroy 0", "destroy 1"}));
     EXPECT_FALSE(IsWindow(popup));
+}
+
+// Each owner's windows go before it, oldest first, each once, the windows they own before them; one made
+// while its owner goes outlives it.
+TEST_F(WindowTree, OwnedWindowsGoOldestFirstAndOnlyOnce) {
+    HWND top = Make(nullptr, 0);
+    auto popup = [](HWND owner, int id) {
+        HWND window = Make(owner, 0, WS_POPUP);
+        SetWindowLongPtrA(window, GWLP_ID, id);
+        return window;
+    };
+    HWND first = popup(top, 21);
+    HWND second = popup(top, 22);
+    HWND third = popup(top, 23);
+    HWND ownedByFirst = popup(first, 24);
+    HWND other = popup(Make(nullptr, 30), 31);
+    ASSERT_EQ(GetWindow(ownedByFirst, GW_OWNER), first);
+
+    DestroyWindow(second);
+    g_seen.clear();
+    DestroyWindow(top);
+    EXPECT_EQ(g_seen, (std::vector<std::string>{"destroy 24", "destroy 21", "destroy 23", "destroy 0"}));
+    EXPECT_FALSE(IsWindow(third));
+    EXPECT_TRUE(IsWindow(other));
+
+    HWND owner = Make(nullptr, 40);
+    HWND late = nullptr;
+    g_onDestroy = [&](HWND window) {
+        if (window == owner) {
+            late = popup(owner, 41);
+        }
+    };
+    DestroyWindow(owner);
+    g_onDestroy = nullptr;
+    EXPECT_FALSE(IsWindow(owner));
+    ASSERT_TRUE(IsWindow(late));
+    EXPECT_EQ(GetWindow(late, GW_OWNER), owner);
+    g_seen.clear();
+    EXPECT_TRUE(DestroyWindow(late));
+    EXPECT_EQ(g_seen, (std::vector<std::string>{"destroy 41"}));
+    DestroyWindow(GetWindow(other, GW_OWNER));
+    EXPECT_FALSE(IsWindow(other));
 }
 
 TEST_F(WindowTree, EnableAndShowReportTheStateBeforeAndNotifyOnlyOnChange) {

@@ -104,6 +104,14 @@ bool CKs7FerCpuDocBase::LoadProject(const char* projectPath) {
     return true;
 }
 
+bool CKs7FerCpuDocBase::LoadProjectTree(const boost::property_tree::ptree& tree) {
+    if (m_configs == nullptr || !m_configs->LoadProjectTree(tree)) {
+        return false;
+    }
+    m_modified = false;
+    return true;
+}
+
 bool CKs7FerCpuDocBase::SaveFile(const char* filePath) {
     const std::string ext = GetFileExtension(filePath != nullptr ? filePath : "");
     if (ext == "7cf") {

@@ -4,6 +4,8 @@
 
 #include "framework/host/ZELKpDocument.h"
 
+#include <boost/property_tree/ptree_fwd.hpp>
+
 #include <memory>
 #include <vector>
 
@@ -28,6 +30,8 @@ public:
     void Clear() override;
     // The configuration data reads the project file; modified is cleared when it did.
     bool LoadProject(const char* projectPath) override;
+    // The same load from the tree of a project file the caller has read.
+    virtual bool LoadProjectTree(const boost::property_tree::ptree& tree);
     // By the path's extension, compared exactly: "7cf" saves the project, "xml" exports it; any other
     // extension writes nothing and answers false.
     bool SaveFile(const char* filePath) override;

@@ -40,15 +40,22 @@ void CCortexARConfigs::RebuildCores() {
     }
 }
 
-// An exception (out of memory, a fault of a record) ends the load as failed, silently.
 bool CCortexARConfigs::LoadProject(const char* projectPath, const void*) {
+    // An exception (out of memory while reading) ends the load as failed, silently.
     return GuardedWith(IgnoreFault, false, [&] {
         CTVKXmlReader reader(projectPath);
         std::string error;
-        if (!reader.Read(error) || reader.tree.empty()) {
+        return reader.Read(error) && LoadProjectTree(reader.tree);
+    });
+}
+
+// An exception (out of memory, a fault of a record) ends the load as failed, silently.
+bool CCortexARConfigs::LoadProjectTree(const ptree& tree) {
+    return GuardedWith(IgnoreFault, false, [&] {
+        if (tree.empty()) {
             return false;
         }
-        const ptree& project = reader.tree.get_child("Ks7Project", kEmptyNode);
+        const ptree& project = tree.get_child("Ks7Project", kEmptyNode);
         if (project.empty()) {
             return false;
         }

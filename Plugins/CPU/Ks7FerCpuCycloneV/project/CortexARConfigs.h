@@ -25,6 +25,8 @@ public:
     // children are ignored), then the peripherals; false when CPU has no MPCore, the cores rebuilt and the
     // peripherals not read.
     bool LoadProject(const char* projectPath, const void* reserved) override;
+    // The same from the tree of a file already read (false for an empty tree).
+    bool LoadProjectTree(const boost::property_tree::ptree& tree) override;
     // Appends a CPU section to the file's Ks7Project and writes the file back; false, with nothing written,
     // when the file cannot be read or has no Ks7Project, and false after a message box when it cannot be
     // written, the file then unchanged. The version attributes are fileversion 300 and pluginversion 100

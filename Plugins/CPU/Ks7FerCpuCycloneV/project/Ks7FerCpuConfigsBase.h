@@ -4,6 +4,8 @@
 
 #include "framework/host/ZELKConfigs.h"
 
+#include <boost/property_tree/ptree_fwd.hpp>
+
 class CKs7FerCpuSettingsBase;
 
 class CKs7FerCpuConfigsBase : public CZELKConfigs {
@@ -18,4 +20,6 @@ public:
     // its data so before every project entry, so that no value of the project open before carries into a
     // project whose markup or file does not set it.
     virtual void Reset() { Clear(); }
+    // The project load of LoadProject from the tree of a project file that has already been read.
+    virtual bool LoadProjectTree(const boost::property_tree::ptree& tree) = 0;
 };

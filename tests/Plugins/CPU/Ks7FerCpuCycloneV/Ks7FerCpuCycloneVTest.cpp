@@ -6,10 +6,14 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/HostChipFixture.h"
 #include "platform/mfc/Exception.h"
 #include "support/MessageBoxRecorder.h"
+#include "support/TempFolder.h"
 
+#include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -84,6 +88,46 @@ TEST_F(HostChipTest, ExceptionsEndTheEntryWithItsFailureAnswer) {
     EXPECT_NE(console.find("Validate: "), std::string::npos) << console;
     EXPECT_NE(console.find("GenerateOutput: "), std::string::npos) << console;
     EXPECT_NE(console.find("AuxCheck: unknown exception"), std::string::npos) << console;
+}
+
+// A document that tells how the project reached it: from the file by its path, or as a tree.
+class LoadWatchingDocument : public CCycloneVDocument {
+public:
+    LoadWatchingDocument() { CreateData(); }
+    bool LoadProject(const char* path) override {
+        loads.push_back(std::string("file ") + path);
+        return CCycloneVDocument::LoadProject(path);
+    }
+    bool LoadProjectTree(const boost::property_tree::ptree& tree) override {
+        loads.push_back("tree of " + tree.get("Ks7Project.CPU.chip.<xmlattr>.name", std::string()));
+        return CCycloneVDocument::LoadProjectTree(tree);
+    }
+    std::vector<std::string> loads;
+};
+
+// OpenProject reads the file once: the document loads the project from the tree the chip identity came
+// from. A file that cannot be read shows the reader's box once, loads nothing and is opened on the chip the
+// plug-in was started with.
+TEST_F(HostChipTest, OpenProjectReadsTheFileOnce) {
+    testsupport::TempFolder folder;
+    delete plugin->m_document;
+    auto* document = new LoadWatchingDocument;
+    plugin->m_document = document;
+    testsupport::MessageBoxRecorder boxes;
+    const std::string project = folder.Write(
+        "p.7cf", "<Ks7Project><CPU><chip vendor=\"Altera\" name=\"5CSXFC6\" target=\"-\"/><MPCore/></CPU>"
+                 "</Ks7Project>");
+    EXPECT_EQ(plugin->OpenProject(project.c_str()), 0);
+    EXPECT_EQ(document->loads, std::vector<std::string>{"tree of 5CSXFC6"});
+    EXPECT_EQ(plugin->m_chip, "5CSXFC6");
+    EXPECT_TRUE(boxes.boxes.empty());
+
+    document->loads.clear();
+    const std::string broken = folder.Write("broken.7cf", "<Ks7Project><CPU>");
+    EXPECT_EQ(plugin->OpenProject(broken.c_str()), 0);
+    EXPECT_TRUE(document->loads.empty());
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(plugin->m_chip, plugin->m_startChip);
 }
 
 } // namespace

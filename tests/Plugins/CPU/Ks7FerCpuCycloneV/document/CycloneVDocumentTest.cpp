@@ -42,6 +42,10 @@ public:
         calls.push_back(std::string("LoadProject ") + path + (reserved == nullptr ? "" : " reserved"));
         return result;
     }
+    bool LoadProjectTree(const boost::property_tree::ptree& tree) override {
+        calls.push_back("LoadProjectTree " + tree.get("Ks7Project.CPU.chip.<xmlattr>.name", std::string()));
+        return result;
+    }
     bool SaveProject(const char* path, const ZELKP_PROJECT_VERSION* version) override {
         calls.push_back(std::string("SaveProject ") + path + (version == nullptr ? "" : " version"));
         return result;
@@ -161,13 +165,21 @@ TEST(CycloneVDocument, SaveFileChoosesByTheExtension) {
     }
 }
 
+// The same from the tree of a file the caller has read.
 TEST(CycloneVDocument, LoadProjectPassesNoSecondArgumentAndClearsModifiedOnlyWhenLoaded) {
+    boost::property_tree::ptree tree;
+    tree.put("Ks7Project.CPU.chip.<xmlattr>.name", "5CSEBA6");
     for (bool loaded : {true, false}) {
         RecordedDocument document;
         document.recorder->result = loaded;
         document.m_modified = true;
         EXPECT_EQ(document.LoadProject("Z:\\p.7cf"), loaded);
         EXPECT_EQ(document.calls, std::vector<std::string>{"LoadProject Z:\\p.7cf"});
+        EXPECT_EQ(document.m_modified, !loaded);
+        document.calls.clear();
+        document.m_modified = true;
+        EXPECT_EQ(document.LoadProjectTree(tree), loaded);
+        EXPECT_EQ(document.calls, std::vector<std::string>{"LoadProjectTree 5CSEBA6"});
         EXPECT_EQ(document.m_modified, !loaded);
     }
 }

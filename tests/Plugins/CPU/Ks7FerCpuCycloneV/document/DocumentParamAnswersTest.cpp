@@ -931,6 +931,7 @@ TEST_F(DocumentParamTest, BeforeAnyMarkupTheCategoryKeysAreUnanswered) {
 class StandInConfigs : public CKs7FerCpuConfigsBase {
 public:
     bool LoadProject(const char*, const void*) override { return false; }
+    bool LoadProjectTree(const boost::property_tree::ptree&) override { return false; }
     bool SaveProject(const char*, const ZELKP_PROJECT_VERSION*) override { return false; }
     bool SaveXml(const char*, const ZELKP_PROJECT_VERSION*) override { return false; }
     void Clear() override {}
