@@ -17,9 +17,10 @@ namespace rapidxml = boost::property_tree::detail::rapidxml;
 // What read_xml does after copying its stream into a buffer, done on the text that is already in memory:
 // the copy through a stream's iterator cost more than the parse itself. With the parser's flags of
 // read_xml's trim_whitespace | no_comments (Flags) or of its no_comments alone (0), the tree and the errors
-// are read_xml's.
+// are read_xml's. The tree is handed over by swapping: a property tree has no move, and its copy costs as
+// much as the parse.
 template <int Flags>
-boost::property_tree::ptree ParseXmlText(std::string text) {
+void ParseXmlText(std::string text, boost::property_tree::ptree& tree) {
     // The parser works in place on a zero-terminated buffer.
     text.push_back('\0');
     try {
@@ -30,7 +31,7 @@ boost::property_tree::ptree ParseXmlText(std::string text) {
              child = child->next_sibling()) {
             xml::read_xml_node(child, local, xml::no_comments);
         }
-        return local;
+        tree.swap(local);
     } catch (const rapidxml::parse_error& error) {
         const char* where = error.where<char>();
         const char* begin = text.data();
@@ -69,13 +70,17 @@ void TakeWrittenTexts(boost::property_tree::ptree& trimmed, const boost::propert
     }
 }
 
-boost::property_tree::ptree ParseXmlText(std::string text, CTVKXmlReader::Texts texts) {
+void ParseXmlText(std::string text, CTVKXmlReader::Texts texts, boost::property_tree::ptree& tree) {
     if (texts == CTVKXmlReader::Texts::Trimmed) {
-        return ParseXmlText<kTrimmed>(std::move(text));
+        ParseXmlText<kTrimmed>(std::move(text), tree);
+        return;
     }
-    boost::property_tree::ptree tree = ParseXmlText<kTrimmed>(text);
-    TakeWrittenTexts(tree, ParseXmlText<0>(std::move(text)));
-    return tree;
+    boost::property_tree::ptree trimmed;
+    ParseXmlText<kTrimmed>(text, trimmed);
+    boost::property_tree::ptree written;
+    ParseXmlText<0>(std::move(text), written);
+    TakeWrittenTexts(trimmed, written);
+    tree.swap(trimmed);
 }
 
 } // namespace
@@ -98,7 +103,7 @@ bool CTVKXmlReader::Read(std::string& error, Texts texts) {
             message = fault.message;
         } else {
             try {
-                tree = ParseXmlText(std::move(text), texts);
+                ParseXmlText(std::move(text), texts, tree);
                 return true;
             } catch (const xml::xml_parser_error& e) {
                 line = e.line();
