@@ -20,7 +20,7 @@ namespace rapidxml = boost::property_tree::detail::rapidxml;
 // are read_xml's. The tree is handed over by swapping: a property tree has no move, and its copy costs as
 // much as the parse.
 template <int Flags>
-void ParseXmlText(std::string text, boost::property_tree::ptree& tree) {
+void ParseXmlText(std::string& text, boost::property_tree::ptree& tree) {
     // The parser works in place on a zero-terminated buffer.
     text.push_back('\0');
     try {
@@ -70,18 +70,47 @@ void TakeWrittenTexts(boost::property_tree::ptree& trimmed, const boost::propert
     }
 }
 
-void ParseXmlText(std::string text, CTVKXmlReader::Texts texts, boost::property_tree::ptree& tree) {
+// Parses text, which the parser overwrites.
+void ParseXmlText(std::string& text, CTVKXmlReader::Texts texts, boost::property_tree::ptree& tree) {
     if (texts == CTVKXmlReader::Texts::Trimmed) {
-        ParseXmlText<kTrimmed>(std::move(text), tree);
+        ParseXmlText<kTrimmed>(text, tree);
         return;
     }
+    std::string copy = text;
     boost::property_tree::ptree trimmed;
-    ParseXmlText<kTrimmed>(text, trimmed);
+    ParseXmlText<kTrimmed>(copy, trimmed);
     boost::property_tree::ptree written;
-    ParseXmlText<0>(std::move(text), written);
+    ParseXmlText<0>(text, written);
     TakeWrittenTexts(trimmed, written);
     tree.swap(trimmed);
 }
+
+// The bytes of a file to read, kept with their capacity from one read to the next. Every open frees the
+// trees of the project before it and then reads three files: a request for a large block right then makes
+// the allocator first merge every small block just freed, a tenth of the open. A buffer grown past what
+// a markup or project file of the usual size needs is given back after its read.
+constexpr std::size_t kKeptBufferSize = std::size_t{1} << 20;
+
+class ReadBuffer {
+public:
+    ReadBuffer() : m_text(Kept()) {}
+    ~ReadBuffer() {
+        if (m_text.capacity() > kKeptBufferSize) {
+            std::string().swap(m_text);
+        }
+    }
+    ReadBuffer(const ReadBuffer&) = delete;
+    ReadBuffer& operator=(const ReadBuffer&) = delete;
+
+    std::string& Text() { return m_text; }
+
+private:
+    static std::string& Kept() {
+        thread_local std::string kept;
+        return kept;
+    }
+    std::string& m_text;
+};
 
 } // namespace
 
@@ -90,7 +119,8 @@ CTVKXmlReader::CTVKXmlReader(const char* path) : path(path != nullptr ? path : "
 CTVKXmlReader::~CTVKXmlReader() = default;
 
 bool CTVKXmlReader::Read(std::string& error, Texts texts) {
-    std::string text;
+    ReadBuffer buffer;
+    std::string& text = buffer.Text();
     XmlFault fault;
     unsigned long line = 0;
     std::string message;
@@ -103,7 +133,7 @@ bool CTVKXmlReader::Read(std::string& error, Texts texts) {
             message = fault.message;
         } else {
             try {
-                ParseXmlText(std::move(text), texts, tree);
+                ParseXmlText(text, texts, tree);
                 return true;
             } catch (const xml::xml_parser_error& e) {
                 line = e.line();
