@@ -96,20 +96,23 @@ std::int32_t ReadNumberQuestion(const void* out);
 std::string ReadAnswerBuffer(const char* buffer);
 
 // One key of a layer and how the layer answers it:
-// - Number, Unsigned, Text: the value for the question's index, written in the asker's form; no value (an
-//   index outside its list, a category that the settings lack) leaves the key unanswered. Unsigned is a
-//   number that the record holds unsigned or in 64 bits (of which the answer is the low 32).
+// - Number, Unsigned, Text, TextView: the value for the question's index, written in the asker's form; no
+//   value (an index outside its list, a category that the settings lack) leaves the key unanswered.
+//   Unsigned is a number that the record holds unsigned or in 64 bits (of which the answer is the low 32).
+//   A TextView is a text that the document holds, valid until the answer is written; a Text one made for
+//   the question.
 // - Command: the row does all itself, out included, and says whether it answered.
-// Number, Unsigned and Text rows are unanswered when out is null; Command rows decide for themselves.
+// Number, Unsigned and text rows are unanswered when out is null; Command rows decide for themselves.
 template <class Document>
 struct ParamRow {
     using Number = std::optional<std::int32_t> (*)(Document& document, int index);
     using Unsigned = std::optional<std::uint32_t> (*)(Document& document, int index);
     using Text = std::optional<std::string> (*)(Document& document, int index);
+    using TextView = std::optional<std::string_view> (*)(Document& document, int index);
     using Command = bool (*)(Document& document, const ParamRequest& request);
 
     std::string_view key;
-    std::variant<Number, Unsigned, Text, Command> answer;
+    std::variant<Number, Unsigned, Text, TextView, Command> answer;
 };
 
 // A layer's table: its rows, and a hash table over their keys made with them (at compile time). A mask of
@@ -209,6 +212,13 @@ bool AnswerFromRow(const ParamRow<Document>& row, Document& document, const Para
         std::optional<std::uint32_t> value = (*number)(document, request.index);
         if (value) {
             WriteUnsignedAnswer(request.type, request.out, *value);
+        }
+        return value.has_value();
+    }
+    if (const auto* text = std::get_if<typename Row::TextView>(&row.answer)) {
+        std::optional<std::string_view> value = (*text)(document, request.index);
+        if (value) {
+            WriteTextAnswer(request.type, request.out, *value);
         }
         return value.has_value();
     }
