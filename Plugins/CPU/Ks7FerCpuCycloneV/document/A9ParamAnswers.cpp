@@ -167,18 +167,14 @@ constexpr auto kTimerRows = MakeParamTable<CA9Document>({
     {"CFG_TIM_CLK", Row::Unsigned{TimerClock}},
 });
 
+constexpr auto kEntries =
+    JoinEntries(ParamEntries<CKs7FerCpuDocBase, kCpuRows>(), ParamEntries<CKs7FerCpuDocBase, kIntcRows>(),
+                ParamEntries<CKs7FerCpuDocBase, kTimerRows>());
+
 } // namespace
 
-bool CA9Document::GetCpuParam(const ParamRequest& request) {
-    return CCortexARDocument::GetCpuParam(request) || AnswerFromTable(kCpuRows, *this, request);
-}
-
-bool CA9Document::GetIntcParam(const ParamRequest& request) {
-    return AnswerFromTable(kIntcRows, *this, request);
-}
-
-bool CA9Document::GetTimerParam(const ParamRequest& request) {
-    return AnswerFromTable(kTimerRows, *this, request);
+std::span<const ParamEntry<CKs7FerCpuDocBase>> CA9Document::ParamEntries() {
+    return kEntries;
 }
 
 int CA9Document::QueryPeripheral(const ZELKP_PERIPH_QUERY* query) {

@@ -305,6 +305,10 @@ constexpr Row kEtherOwnRows[] = {
 constexpr auto kEtherRows =
     MakeParamTable<CCycloneVDocument>(QuestionRows<PeripheralFields::kEther, EtherRecord>(), kEtherOwnRows);
 
+constexpr auto kEntries =
+    JoinEntries(ParamEntries<CKs7FerCpuDocBase, kCpuRows>(), ParamEntries<CKs7FerCpuDocBase, kUartRows>(),
+                ParamEntries<CKs7FerCpuDocBase, kEtherRows>());
+
 } // namespace
 
 bool IsSnmpUsed() {
@@ -323,9 +327,11 @@ int CCycloneVDocument::GetParam(const char* name, int type, int index, int mode,
     if (name == nullptr) {
         return 0;
     }
+    // The layers from the lowest: the Cortex-A/R rows, the Cortex-A9 rows, this layer's rows.
+    static const ParamIndex<CKs7FerCpuDocBase> layers{CCortexARDocument::ParamEntries(),
+                                                      CA9Document::ParamEntries(), ParamEntries()};
     const ParamRequest request{name, type, index, mode, out};
-    if (GetCpuParam(request) || GetIntcParam(request) || GetTimerParam(request) || GetUartParam(request) ||
-        GetEtherParam(request)) {
+    if (layers.Answer(*this, request)) {
         return 1;
     }
     if (out == nullptr) {
@@ -335,14 +341,6 @@ int CCycloneVDocument::GetParam(const char* name, int type, int index, int mode,
     return static_cast<int>(AskHost(ZELKP_MSG_QUERY_PARAM, ZELKP_KIND_KERNEL, &forwarded));
 }
 
-bool CCycloneVDocument::GetCpuParam(const ParamRequest& request) {
-    return CA9Document::GetCpuParam(request) || AnswerFromTable(kCpuRows, *this, request);
-}
-
-bool CCycloneVDocument::GetUartParam(const ParamRequest& request) {
-    return AnswerFromTable(kUartRows, *this, request);
-}
-
-bool CCycloneVDocument::GetEtherParam(const ParamRequest& request) {
-    return CA9Document::GetEtherParam(request) || AnswerFromTable(kEtherRows, *this, request);
+std::span<const ParamEntry<CKs7FerCpuDocBase>> CCycloneVDocument::ParamEntries() {
+    return kEntries;
 }
