@@ -114,11 +114,15 @@ LRESULT HostFrame::KeepObject(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT HostFrame::AnswerParam(WPARAM kind, ZELKP_PARAM_QUERY& query) {
     ParamQuestion question{QuestionOf(kind, query), false};
     const ParamAnswer* answer = answers.FindParam(static_cast<int>(kind), question.name, query.index);
-    const std::vector<const TaskAnswer*> tasks = answers.Tasks(static_cast<int>(kind));
-    if (answer == nullptr && query.out != nullptr && !tasks.empty() && question.name == "CFG_TSK_COUNT") {
-        *static_cast<int*>(query.out) = static_cast<int>(tasks.size());
-        question.answered = true;
+    // The task table only for the two questions it answers: a generation passes on many others.
+    if (answer == nullptr && query.out != nullptr && question.name == "CFG_TSK_COUNT") {
+        const std::vector<const TaskAnswer*> tasks = answers.Tasks(static_cast<int>(kind));
+        if (!tasks.empty()) {
+            *static_cast<int*>(query.out) = static_cast<int>(tasks.size());
+            question.answered = true;
+        }
     } else if (answer == nullptr && query.out != nullptr && question.name == "CFG_TSK_OBJECT") {
+        const std::vector<const TaskAnswer*> tasks = answers.Tasks(static_cast<int>(kind));
         if (query.index >= 0 && static_cast<std::size_t>(query.index) < tasks.size()) {
             const TaskAnswer& task = *tasks[static_cast<std::size_t>(query.index)];
             FillTaskRecord(query.out, task.id, task.priority, task.stackSize);

@@ -1,8 +1,9 @@
 #include "framework/util/NumberText.h"
 
+#include <charconv>
 #include <cstring>
 #include <limits>
-#include <optional>
+#include <type_traits>
 
 namespace {
 
@@ -40,43 +41,11 @@ bool IsHexPrefixed(std::string_view text) {
     return true;
 }
 
-// The digits after "0x" of a text that IsHexPrefixed accepted, or nothing above limit.
-std::optional<std::uint64_t> HexValue(std::string_view text, std::uint64_t limit) {
-    std::uint64_t value = 0;
-    for (char c : text.substr(2)) {
-        value = value * 16 + static_cast<std::uint64_t>(HexDigitValue(c));
-        if (value > limit) {
-            return std::nullopt;
-        }
+const char* SkipNumberSpace(const char* at, const char* end) {
+    while (at != end && IsNumberSpace(*at)) {
+        ++at;
     }
-    return value;
-}
-
-// The magnitude of the number at the start of text (after the white space and the sign that the reading
-// takes), or nothing when there is no digit or the magnitude exceeds limit.
-std::optional<std::uint64_t> LeadingNumber(std::string_view text, std::uint64_t limit, bool& negative,
-                                           const NumberReading& reading) {
-    std::size_t i = 0;
-    while (reading.blanks && i < text.size() && IsNumberSpace(text[i])) {
-        ++i;
-    }
-    negative = false;
-    if (reading.sign && i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    if (i >= text.size() || !IsDigit(text[i])) {
-        return std::nullopt;
-    }
-    std::uint64_t value = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i) {
-        auto digit = static_cast<std::uint64_t>(text[i] - '0');
-        if (value > (limit - digit) / 10) {
-            return std::nullopt;
-        }
-        value = value * 10 + digit;
-    }
-    return value;
+    return at;
 }
 
 } // namespace
@@ -108,55 +77,66 @@ std::string IntToString(int value) {
     return std::to_string(value);
 }
 
-namespace {
-
-// The leading decimal number of the text as a signed 32-bit one, 0 when there is none or it does not fit.
-std::int32_t LeadingInt32(std::string_view text, const NumberReading& reading) {
-    constexpr auto max = static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
-    bool negative = false;
-    // The magnitude may reach max + 1 for the most negative value only.
-    auto magnitude = LeadingNumber(text, max + 1, negative, reading);
-    if (!magnitude || (!negative && *magnitude > max)) {
-        return 0;
+template <typename T>
+std::optional<T> ReadNumber(std::string_view text, const NumberReading& reading) {
+    constexpr auto max = static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    std::uint64_t magnitude = 0;
+    if (reading.hex && IsHexPrefixed(text)) {
+        const std::from_chars_result read = std::from_chars(at + 2, end, magnitude, 16);
+        if (read.ec != std::errc() || magnitude > max) {
+            return std::nullopt;
+        }
+        return static_cast<T>(magnitude);
     }
-    return negative ? static_cast<std::int32_t>(-static_cast<std::int64_t>(*magnitude))
-                    : static_cast<std::int32_t>(*magnitude);
+    if (reading.blanks) {
+        at = SkipNumberSpace(at, end);
+    }
+    bool negative = false;
+    if (reading.sign && at != end && (*at == '+' || *at == '-')) {
+        negative = *at == '-';
+        ++at;
+    }
+    // Digits only: the sign is taken above or not at all.
+    if (at == end || !IsDigit(*at)) {
+        return std::nullopt;
+    }
+    const std::from_chars_result read = std::from_chars(at, end, magnitude);
+    if (read.ec != std::errc()) {
+        return std::nullopt;
+    }
+    if (reading.whole && (reading.blanks ? SkipNumberSpace(read.ptr, end) : read.ptr) != end) {
+        return std::nullopt;
+    }
+    if (!negative) {
+        return magnitude <= max ? std::optional<T>(static_cast<T>(magnitude)) : std::nullopt;
+    }
+    if constexpr (std::is_unsigned_v<T>) {
+        return std::nullopt;
+    } else {
+        // The magnitude may reach max + 1 for the most negative value only.
+        return magnitude <= max + 1 ? std::optional<T>(static_cast<T>(-static_cast<std::int64_t>(magnitude)))
+                                    : std::nullopt;
+    }
 }
 
-// The same as an unsigned number no greater than limit.
-std::uint64_t LeadingUnsigned(std::string_view text, std::uint64_t limit, const NumberReading& reading) {
-    bool negative = false;
-    auto value = LeadingNumber(text, limit, negative, reading);
-    if (!value || negative) {
-        return 0;
-    }
-    return *value;
-}
-
-} // namespace
+template std::optional<std::int32_t> ReadNumber<std::int32_t>(std::string_view, const NumberReading&);
+template std::optional<std::uint32_t> ReadNumber<std::uint32_t>(std::string_view, const NumberReading&);
+template std::optional<std::uint64_t> ReadNumber<std::uint64_t>(std::string_view, const NumberReading&);
 
 std::int32_t StringToLong(std::string_view text) {
-    return LeadingInt32(text, NumberReadings::kLeading);
+    return ReadNumber<std::int32_t>(text, NumberReadings::kLeading).value_or(0);
 }
 
 std::uint64_t StringToUInt64(std::string_view text) {
-    return LeadingUnsigned(text, std::numeric_limits<std::uint64_t>::max(), NumberReadings::kLeading);
+    return ReadNumber<std::uint64_t>(text, NumberReadings::kLeading).value_or(0);
 }
 
 std::uint32_t HexOrDecToUInt32(std::string_view text) {
-    constexpr const NumberReading& reading = NumberReadings::kHexOrDecUnsigned;
-    constexpr auto max = std::uint64_t{std::numeric_limits<std::uint32_t>::max()};
-    if (reading.hex && IsHexPrefixed(text)) {
-        return static_cast<std::uint32_t>(HexValue(text, max).value_or(0));
-    }
-    return static_cast<std::uint32_t>(LeadingUnsigned(text, max, reading));
+    return ReadNumber<std::uint32_t>(text, NumberReadings::kHexOrDecUnsigned).value_or(0);
 }
 
 std::int32_t HexOrDecToInt32(std::string_view text) {
-    constexpr const NumberReading& reading = NumberReadings::kHexOrDecSigned;
-    constexpr auto max = static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
-    if (reading.hex && IsHexPrefixed(text)) {
-        return static_cast<std::int32_t>(HexValue(text, max).value_or(0));
-    }
-    return LeadingInt32(text, reading);
+    return ReadNumber<std::int32_t>(text, NumberReadings::kHexOrDecSigned).value_or(0);
 }

@@ -1,9 +1,10 @@
 // The number texts of the plug-in and the rules they share: decimal texts read from their start, the
-// hex-or-dec texts of the markup, and the test for hexadecimal texts. The whole-text readings of markup
-// attributes and record values build on the same white space and digits.
+// hex-or-dec texts of the markup, and the test for hexadecimal texts. Every reading, the whole-text ones
+// of markup attributes and record values included, is made by ReadNumber from its row of NumberReadings.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,7 @@ struct NumberReading {
 
 // The number readings, with the functions that read by each and what those serve. Where a text may be
 // hexadecimal or decimal and makes an unsigned number (an address, a size, a flag pattern), its decimal
-// form is the digits alone, without a sign.
+// form is the digits alone, without a sign. Each function reads through ReadNumber with its row.
 namespace NumberReadings {
 // clang-format off
 //                                               sign   blanks hex    whole
@@ -43,6 +44,13 @@ inline constexpr NumberReading kRecordNumber    {true,  true,  false, true};
 inline constexpr NumberReading kEditDigits      {false, false, false, false};
 // clang-format on
 } // namespace NumberReadings
+
+// The number that the reading takes from the text, or nothing: no digits where the reading wants them,
+// a text that a whole reading does not take as the number alone, or a number that does not fit T (a
+// minus sign before an unsigned one, even before 0). Made for std::int32_t, std::uint32_t and
+// std::uint64_t.
+template <typename T>
+std::optional<T> ReadNumber(std::string_view text, const NumberReading& reading);
 
 // True when every character is a hexadecimal digit, after an optional "0x" (lower-case x only) that is
 // skipped when something follows it. So 1F, 0x1F and 0 are hexadecimal; 0x, 0X1F and 12G are not.

@@ -17,10 +17,11 @@ namespace rapidxml = boost::property_tree::detail::rapidxml;
 // What read_xml does after copying its stream into a buffer, done on the text that is already in memory:
 // the copy through a stream's iterator cost more than the parse itself. With the parser's flags of
 // read_xml's trim_whitespace | no_comments (Flags) or of its no_comments alone (0), the tree and the errors
-// are read_xml's. The parser works in place on text, which it is given zero-terminated. The tree is handed
-// over by swapping: the property tree has no move, and a copy of a large tree costs more than its parse.
+// are read_xml's. The tree is handed over by swapping: a property tree has no move, and its copy costs as
+// much as the parse.
 template <int Flags>
 void ParseXmlText(std::string& text, boost::property_tree::ptree& tree) {
+    // The parser works in place on a zero-terminated buffer.
     text.push_back('\0');
     try {
         rapidxml::xml_document<char> document;
@@ -69,19 +70,47 @@ void TakeWrittenTexts(boost::property_tree::ptree& trimmed, const boost::propert
     }
 }
 
+// Parses text, which the parser overwrites.
 void ParseXmlText(std::string& text, CTVKXmlReader::Texts texts, boost::property_tree::ptree& tree) {
     if (texts == CTVKXmlReader::Texts::Trimmed) {
         ParseXmlText<kTrimmed>(text, tree);
         return;
     }
-    std::string untrimmed = text;
+    std::string copy = text;
     boost::property_tree::ptree trimmed;
-    ParseXmlText<kTrimmed>(text, trimmed);
+    ParseXmlText<kTrimmed>(copy, trimmed);
     boost::property_tree::ptree written;
-    ParseXmlText<0>(untrimmed, written);
+    ParseXmlText<0>(text, written);
     TakeWrittenTexts(trimmed, written);
     tree.swap(trimmed);
 }
+
+// The bytes of a file to read, kept with their capacity from one read to the next. Every open frees the
+// trees of the project before it and then reads three files: a request for a large block right then makes
+// the allocator first merge every small block just freed, a tenth of the open. A buffer grown past what
+// a markup or project file of the usual size needs is given back after its read.
+constexpr std::size_t kKeptBufferSize = std::size_t{1} << 20;
+
+class ReadBuffer {
+public:
+    ReadBuffer() : m_text(Kept()) {}
+    ~ReadBuffer() {
+        if (m_text.capacity() > kKeptBufferSize) {
+            std::string().swap(m_text);
+        }
+    }
+    ReadBuffer(const ReadBuffer&) = delete;
+    ReadBuffer& operator=(const ReadBuffer&) = delete;
+
+    std::string& Text() { return m_text; }
+
+private:
+    static std::string& Kept() {
+        thread_local std::string kept;
+        return kept;
+    }
+    std::string& m_text;
+};
 
 } // namespace
 
@@ -90,7 +119,8 @@ CTVKXmlReader::CTVKXmlReader(const char* path) : path(path != nullptr ? path : "
 CTVKXmlReader::~CTVKXmlReader() = default;
 
 bool CTVKXmlReader::Read(std::string& error, Texts texts) {
-    std::string text;
+    ReadBuffer buffer;
+    std::string& text = buffer.Text();
     XmlFault fault;
     unsigned long line = 0;
     std::string message;
@@ -103,10 +133,7 @@ bool CTVKXmlReader::Read(std::string& error, Texts texts) {
             message = fault.message;
         } else {
             try {
-                // A file that does not parse leaves the tree as it was.
-                boost::property_tree::ptree parsed;
-                ParseXmlText(text, texts, parsed);
-                tree.swap(parsed);
+                ParseXmlText(text, texts, tree);
                 return true;
             } catch (const xml::xml_parser_error& e) {
                 line = e.line();

@@ -2,31 +2,9 @@
 
 #include "framework/util/NumberText.h"
 
-#include <boost/property_tree/stream_translator.hpp>
-
 namespace Kernel {
 
 namespace {
-
-// What get<T> of the property tree makes of the text.
-template <typename T>
-std::optional<T> StockValue(std::string_view text) {
-    typename boost::property_tree::translator_between<std::string, T>::type translator;
-    boost::optional<T> value = translator.get_value(std::string(text));
-    return value ? std::optional<T>(*value) : std::nullopt;
-}
-
-template <typename T>
-std::optional<T> UnsignedValue(std::string_view text) {
-    std::size_t first = 0;
-    while (first < text.size() && IsNumberSpace(text[first])) {
-        ++first;
-    }
-    if (first < text.size() && text[first] == '-') {
-        return std::nullopt;
-    }
-    return StockValue<T>(text);
-}
 
 template <typename T>
 T ReadValue(const boost::property_tree::ptree& node, const std::string& path, T def,
@@ -91,15 +69,15 @@ std::optional<bool> ParseXmlBool(std::string_view text) {
 }
 
 std::optional<std::int32_t> ParseXmlInt32(std::string_view text) {
-    return StockValue<std::int32_t>(text);
+    return ReadNumber<std::int32_t>(text, NumberReadings::kRecordNumber);
 }
 
 std::optional<std::uint32_t> ParseXmlUInt32(std::string_view text) {
-    return UnsignedValue<std::uint32_t>(text);
+    return ReadNumber<std::uint32_t>(text, NumberReadings::kRecordNumber);
 }
 
 std::optional<std::uint64_t> ParseXmlUInt64(std::string_view text) {
-    return UnsignedValue<std::uint64_t>(text);
+    return ReadNumber<std::uint64_t>(text, NumberReadings::kRecordNumber);
 }
 
 std::string ReadXmlText(const boost::property_tree::ptree& node, const std::string& path,

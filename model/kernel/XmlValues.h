@@ -1,10 +1,10 @@
 // The text form of values in the XML elements of the kernel-object and CPU records and of the peripheral
 // records, which the project file shares: texts as they are, numbers in decimal, booleans as
-// "true"/"false". Numbers are converted by the property tree's own stream translators, so the records read
-// exactly what the property tree's get would give them, with one exception: a minus sign never converts
-// for an unsigned value (the stream would wrap "-1" round to the largest number). Booleans are the four
-// words alone: the stream would also take 01, +1 or 00 as a number that is 1 or 0. Reading never fails: a
-// missing path or a text that does not convert gives the caller's default.
+// "true"/"false". Numbers are read by their row of the number readings (NumberReadings::kRecordNumber), so
+// the records read exactly what the property tree's get would give them, with one exception: a minus sign
+// never converts for an unsigned value (the property tree's stream would wrap "-1" round to the largest
+// number). Booleans are the four words alone: the stream would also take 01, +1 or 00 as a number that is
+// 1 or 0. Reading never fails: a missing path or a text that does not convert gives the caller's default.
 #pragma once
 
 #include <boost/property_tree/ptree.hpp>

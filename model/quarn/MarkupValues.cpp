@@ -20,30 +20,7 @@ bool ReadMarkupFlag(const boost::property_tree::ptree& node, const std::string& 
 }
 
 std::int32_t ParseMarkupInteger(std::string_view text, std::int32_t def) {
-    while (!text.empty() && IsNumberSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsNumberSpace(text.back())) {
-        text.remove_suffix(1);
-    }
-    std::size_t digits = 0;
-    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-        digits = 1;
-    }
-    if (digits == text.size()) {
-        return def;
-    }
-    for (std::size_t i = digits; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9') {
-            return def;
-        }
-    }
-    // Only sign and digits remain: a 0 here means the number does not fit.
-    std::int32_t value = StringToLong(text);
-    if (value == 0 && text.find_first_not_of("+-0") != std::string_view::npos) {
-        return def;
-    }
-    return value;
+    return ReadNumber<std::int32_t>(text, NumberReadings::kMarkupInteger).value_or(def);
 }
 
 std::int32_t ReadMarkupInteger(const boost::property_tree::ptree& node, const std::string& path,

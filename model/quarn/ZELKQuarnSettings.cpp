@@ -12,6 +12,19 @@ CZELKQuarnSettings* CZELKQuarnSettings::AsSettings() {
     return this;
 }
 
+void CZELKQuarnSettings::Clear() {
+    ++m_childrenVersion;
+    CZELKQuarnElement::Clear();
+}
+
+bool CZELKQuarnSettings::AddChild(std::pair<std::string, CZELKQuarnElement*> child) {
+    const bool added = CZELKQuarnElement::AddChild(std::move(child));
+    if (added) {
+        ++m_childrenVersion;
+    }
+    return added;
+}
+
 void CZELKQuarnSettings::ReadXml(const QuarnEntry&, CZELKQuarnElement* parent) {
     this->parent = parent;
 }

@@ -4,6 +4,9 @@
 
 #include "model/quarn/ZELKQuarnElement.h"
 
+#include <cstdint>
+#include <utility>
+
 namespace QUARN {
 
 class CZELKQuarnSettings : public CZELKQuarnElement {
@@ -11,6 +14,8 @@ public:
     ~CZELKQuarnSettings() override;
 
     CZELKQuarnSettings* AsSettings() override;
+    void Clear() override;
+    bool AddChild(std::pair<std::string, CZELKQuarnElement*> child) override;
     // Records the parent and reads nothing.
     void ReadXml(const QuarnEntry& entry, CZELKQuarnElement* parent) override;
     // The file version.
@@ -23,8 +28,37 @@ public:
     // Settings.Identity attribute fileversion, empty when absent.
     std::string fileversion;
 
+    // Changes whenever the children change (Clear, a child added): what is found among the categories
+    // once may be kept for as long as this stays the same. The categories below the children are only
+    // read with them, so they change with them too.
+    std::uint64_t GetChildrenVersion() const { return m_childrenVersion; }
+
 protected:
     CZELKQuarnSettings();
+
+private:
+    std::uint64_t m_childrenVersion = 1;
+};
+
+// What a settings class finds among its categories for every question (a category by name, the cores of
+// a category), found on first use and kept until the settings' children change. The pointers it holds
+// are into the settings' own tree and never outlive it.
+template <class Found>
+class FoundCategories {
+public:
+    // The kept result, or find() made anew when the children have changed since.
+    template <class Find>
+    const Found& Get(const CZELKQuarnSettings& settings, Find&& find) const {
+        if (m_version != settings.GetChildrenVersion()) {
+            m_found = find();
+            m_version = settings.GetChildrenVersion();
+        }
+        return m_found;
+    }
+
+private:
+    mutable std::uint64_t m_version = 0;
+    mutable Found m_found{};
 };
 
 } // namespace QUARN

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <string_view>
 #include <unordered_map>
 
 namespace {
@@ -14,8 +17,10 @@ using platform::detail::WindowRecord;
 
 struct Registry {
     std::map<std::string, std::unique_ptr<WindowClassRecord>> classes; // by upper-case name
-    // Every window is looked up by handle for nearly every call; a page set has thousands of them.
-    std::unordered_map<HWND, std::unique_ptr<WindowRecord>> windows;
+    // Every window is looked up by handle for nearly every call; a page set has thousands of them. Each
+    // record lives in its node: a window costs one allocation for both, and a record stays where it is
+    // until its window goes.
+    std::unordered_map<HWND, WindowRecord> windows;
     // The live windows each owner owns, in the order they were made; kept apart from the owner's record
     // because a window may outlive its owner when it was made while the owner went.
     std::unordered_map<HWND, std::vector<HWND>> owned;
@@ -37,6 +42,18 @@ std::string Folded(const char* name) {
         ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     }
     return folded;
+}
+
+// True when the name folds to the folded one: Folded(name) == folded, without making the text.
+bool SameFolded(std::string_view folded, const char* name) {
+    std::size_t i = 0;
+    for (; i < folded.size(); ++i) {
+        if (name[i] == '\0' ||
+            folded[i] != static_cast<char>(std::toupper(static_cast<unsigned char>(name[i])))) {
+            return false;
+        }
+    }
+    return name[i] == '\0';
 }
 
 const WindowClassRecord* FindClass(const char* name) {
@@ -107,8 +124,7 @@ LONG_PTR* ExtraSlot(WindowRecord& window, int index) {
     if (index < 0 || index % static_cast<int>(sizeof(LONG_PTR)) != 0) {
         return nullptr;
     }
-    auto slot = static_cast<std::size_t>(index) / sizeof(LONG_PTR);
-    return slot < window.extra.size() ? &window.extra[slot] : nullptr;
+    return window.extra.At(static_cast<std::size_t>(index) / sizeof(LONG_PTR));
 }
 
 LONG_PTR ChangeStyle(HWND handle, int index, DWORD value) {
@@ -135,7 +151,35 @@ namespace platform::detail {
 WindowRecord* FindWindowRecord(HWND handle) {
     auto& windows = TheRegistry().windows;
     auto found = windows.find(handle);
-    return found == windows.end() ? nullptr : found->second.get();
+    return found == windows.end() ? nullptr : &found->second;
+}
+
+HANDLE* WindowProperties::Find(const char* name) {
+    for (auto& [held, data] : m_entries) {
+        if (SameFolded(held, name)) {
+            return &data;
+        }
+    }
+    return nullptr;
+}
+
+void WindowProperties::Set(const char* name, HANDLE data) {
+    if (HANDLE* held = Find(name)) {
+        *held = data;
+        return;
+    }
+    m_entries.emplace_back(Folded(name), data);
+}
+
+HANDLE WindowProperties::Remove(const char* name) {
+    for (auto entry = m_entries.begin(); entry != m_entries.end(); ++entry) {
+        if (SameFolded(entry->first, name)) {
+            HANDLE data = entry->second;
+            m_entries.erase(entry);
+            return data;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace platform::detail
@@ -177,7 +221,7 @@ BOOL UnregisterClassA(LPCSTR className, HINSTANCE) {
         return FALSE;
     }
     for (const auto& [handle, window] : registry.windows) {
-        if (window->windowClass == found->second.get()) {
+        if (window.windowClass == found->second.get()) {
             return FALSE; // windows of the class still exist
         }
     }
@@ -222,9 +266,9 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     if ((parent != nullptr || child) && platform::detail::FindWindowRecord(parent) == nullptr) {
         return nullptr;
     }
-    auto window = std::make_unique<WindowRecord>();
     HWND handle = reinterpret_cast<HWND>(registry.nextHandle);
     registry.nextHandle += 4;
+    WindowRecord* window = &registry.windows.try_emplace(handle).first->second;
     window->handle = handle;
     window->windowClass = windowClass;
     window->text = windowName != nullptr ? windowName : "";
@@ -236,8 +280,8 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     auto coordinate = [](int value) { return value == CW_USEDEFAULT ? 0 : value; };
     window->rect = RECT{coordinate(x), coordinate(y), coordinate(x) + std::max(coordinate(width), 0),
                         coordinate(y) + std::max(coordinate(height), 0)};
-    window->extra.assign(
-        (static_cast<std::size_t>(windowClass->extraBytes) + sizeof(LONG_PTR) - 1) / sizeof(LONG_PTR), 0);
+    window->extra.Assign((static_cast<std::size_t>(windowClass->extraBytes) + sizeof(LONG_PTR) - 1) /
+                         sizeof(LONG_PTR));
     if (child) {
         window->parent = parent;
     } else if (parent != nullptr) {
@@ -245,7 +289,6 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
         window->owner = GetAncestor(parent, GA_ROOT);
     }
     const HWND owner = window->owner;
-    registry.windows.emplace(handle, std::move(window));
     if (child) {
         platform::detail::FindWindowRecord(parent)->children.push_back(handle);
     } else if (owner != nullptr) {
@@ -417,7 +460,7 @@ BOOL SetPropA(HWND handle, LPCSTR name, HANDLE data) {
     if (window == nullptr || name == nullptr) {
         return FALSE;
     }
-    window->properties[Folded(name)] = data;
+    window->properties.Set(name, data);
     return TRUE;
 }
 
@@ -426,8 +469,8 @@ HANDLE GetPropA(HWND handle, LPCSTR name) {
     if (window == nullptr || name == nullptr) {
         return nullptr;
     }
-    auto found = window->properties.find(Folded(name));
-    return found == window->properties.end() ? nullptr : found->second;
+    HANDLE* data = window->properties.Find(name);
+    return data != nullptr ? *data : nullptr;
 }
 
 HANDLE RemovePropA(HWND handle, LPCSTR name) {
@@ -435,13 +478,7 @@ HANDLE RemovePropA(HWND handle, LPCSTR name) {
     if (window == nullptr || name == nullptr) {
         return nullptr;
     }
-    auto found = window->properties.find(Folded(name));
-    if (found == window->properties.end()) {
-        return nullptr;
-    }
-    HANDLE data = found->second;
-    window->properties.erase(found);
-    return data;
+    return window->properties.Remove(name);
 }
 
 UINT RegisterWindowMessageA(LPCSTR name) {

@@ -4,9 +4,10 @@
 
 #include "platform/win32/Window.h"
 
-#include <map>
-#include <memory>
+#include <array>
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::detail {
@@ -17,6 +18,45 @@ struct WindowClassRecord {
     int extraBytes = 0;
     UINT style = 0;
     HINSTANCE instance = nullptr;
+};
+
+// The class's extra bytes of a window, in pointer-sized slots, zero at first: held in the record itself up
+// to the dialog class's seven slots, so that a control's or a dialog's window costs no allocation of its
+// own for them.
+class ExtraSlots {
+public:
+    void Assign(std::size_t count) {
+        m_count = count;
+        if (count > kInline) {
+            m_more.assign(count, 0);
+        }
+    }
+    // The slot of that position, or null beyond the class's slots.
+    LONG_PTR* At(std::size_t slot) {
+        if (slot >= m_count) {
+            return nullptr;
+        }
+        return m_count > kInline ? &m_more[slot] : &m_inline[slot];
+    }
+
+private:
+    static constexpr std::size_t kInline = 7;
+    std::array<LONG_PTR, kInline> m_inline{};
+    std::vector<LONG_PTR> m_more;
+    std::size_t m_count = 0;
+};
+
+// A window's properties by name, the names compared without regard to letter case: a window has one or
+// two, and finding one builds no text.
+class WindowProperties {
+public:
+    HANDLE* Find(const char* name);
+    void Set(const char* name, HANDLE data);
+    // The data of the property removed; null when there was none.
+    HANDLE Remove(const char* name);
+
+private:
+    std::vector<std::pair<std::string, HANDLE>> m_entries; // by upper-case name, in the order first set
 };
 
 struct WindowRecord {
@@ -32,9 +72,9 @@ struct WindowRecord {
     LONG_PTR id = 0;
     LONG_PTR userData = 0;
     HINSTANCE instance = nullptr;
-    RECT rect{};                 // parent's client coordinates for children, screen coordinates otherwise
-    std::vector<LONG_PTR> extra; // the class's extra bytes, in pointer-sized slots
-    std::map<std::string, HANDLE> properties;
+    RECT rect{}; // parent's client coordinates for children, screen coordinates otherwise
+    ExtraSlots extra;
+    WindowProperties properties;
     bool destroying = false;
 };
 

@@ -338,4 +338,70 @@ INSTANTIATE_TEST_SUITE_P(EveryPath, HostReentryTest, ::testing::ValuesIn(AllCase
                                     testsupport::ReentryName(info.param.reentry);
                          });
 
+// The answers to parameter questions come from categories found once for the markup loaded. An open made
+// from inside a question's own message to the host replaces that markup: the questions after it answer
+// from the new markup (or from none), never from the categories of the one it freed.
+class ReenteredOpenAnswersTest : public ::testing::Test {
+public:
+    // The plug-in's answer as text ("-" when it does not answer): numbers asked as ints, texts as texts.
+    std::string Ask(const char* name, int index, bool text) {
+        char buffer[ZELKP_PARAM_STRING_SIZE] = {};
+        int value = 0;
+        ZELKP_PARAM_QUERY query = Question(name, text ? ZELKP_PARAM_STRING : ZELKP_PARAM_INT, index,
+                                           text ? static_cast<void*>(buffer) : static_cast<void*>(&value));
+        if (session.Api().HostCommand(ZELKP_CMD_QUERY_PARAM, ZELKP_KIND_CPU,
+                                      reinterpret_cast<LPARAM>(&query)) == 0) {
+            return "-";
+        }
+        return text ? std::string(buffer) : std::to_string(value);
+    }
+    std::string Answers() {
+        return Ask("CFG_CPU_CORE_COUNT", 0, false) + " " + Ask("CFG_CPU_CORE", 1, true) + " " +
+               Ask("CFG_UART_INIT", 0, true) + " " + Ask("CFG_PERIPH_ETHER_OPS_COUNT", 0, false) + " " +
+               Ask("CFG_PERIPH_ETHER_OPS_FUNC", 0, true) + " " + Ask("CFG_INTC_INIT", 0, true);
+    }
+    // The network plug-in switches the first controller on; its kernel objects are announced.
+    void SetEtherUse() {
+        int on = 1;
+        ZELKP_PARAM_QUERY query = Question("CFG_PERIPH_ETHER_SET_USE", ZELKP_PARAM_INT, 0, &on);
+        session.Api().HostCommand(ZELKP_CMD_QUERY_PARAM, ZELKP_KIND_CPU, reinterpret_cast<LPARAM>(&query));
+    }
+
+    testsupport::TempFolder folder;
+    host::HostSession session{testsupport::SampleTreeSettings()};
+    const std::string sample = platform::ToWindowsPath((kSampleTree / "projects/DualCore.7cf").string());
+    const std::string withoutChip = platform::ToWindowsPath((kSampleTree / "projects/HostOnly.7cf").string());
+    testsupport::ReentrantHost host{session, sample, withoutChip};
+
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(session.IsReady()) << session.Error();
+        ASSERT_EQ(session.Start(), 0);
+    }
+    void TearDown() override { session.Finish(); }
+};
+
+TEST_F(ReenteredOpenAnswersTest, QuestionsAfterItAnswerFromTheMarkupItLoaded) {
+    ASSERT_EQ(session.Api().OpenProject(sample.c_str()), 0);
+    const std::string sampleAnswers = Answers();
+    EXPECT_EQ(sampleAnswers.substr(0, 2), "2 ");
+    EXPECT_EQ(sampleAnswers.find('-'), std::string::npos) << sampleAnswers;
+
+    // Left without markup: the category keys answer as before any markup, or not at all.
+    host.Arm(testsupport::OnObject(ZELKP_OBJ_MAILBOX), Reentry::OpenWithoutChip);
+    SetEtherUse();
+    host.Disarm();
+    ASSERT_TRUE(host.Fired());
+    EXPECT_EQ(Answers(), "0 - - 0 - -");
+
+    // The same markup read again into a new tree.
+    ASSERT_EQ(session.Api().OpenProject(sample.c_str()), 0);
+    EXPECT_EQ(Answers(), sampleAnswers);
+    host.Arm(testsupport::OnObject(ZELKP_OBJ_MAILBOX), Reentry::OpenOther);
+    SetEtherUse();
+    host.Disarm();
+    ASSERT_TRUE(host.Fired());
+    EXPECT_EQ(Answers(), sampleAnswers);
+}
+
 } // namespace

@@ -103,6 +103,8 @@ TEST(NumberText, HexOrDecIsHexOnlyAfterLowerCase0xWithDigitsElseLeadingDecimal) 
         {"0xFFFFFFFF", 4294967295u, 0},
         // Beyond 32 bits neither reading holds the number.
         {"0x100000000", 0, 0},
+        {"0x10000000000000000", 0, 0}, // beyond 64 bits too
+        {"99999999999999999999", 0, 0},
         {"4294967295", 4294967295u, 0},
         {"4294967296", 0, 0},
         {"-1", 0, -1},

@@ -146,6 +146,42 @@ TEST(TVKXmlReader, ASavesReadingKeepsTheTextsOfElementsAsWritten) {
     EXPECT_EQ(written.tree.get_child("Project").count("<xmlcomment>"), 0u);
 }
 
+// The reader keeps its buffer from one file to the next: each reading holds its own file's bytes alone,
+// after a longer file, one past the size the buffer is kept at, a failed reading and a save's reading.
+TEST(TVKXmlReader, EachFileReadsAloneWhateverWasReadBefore) {
+    TempFolder folder;
+    const std::string large =
+        folder.Write("large.xml", "<big><v>" + std::string(3u << 20, 'x') + "</v><after>no</after></big>\n");
+    const std::string medium =
+        folder.Write("medium.xml", "<m><a>one</a><b>two</b>" + std::string(4000, ' ') + "<c>three</c></m>");
+    const std::string small = folder.Write("small.xml", "<s>z</s>");
+    const std::string broken = folder.Write("broken.xml", "<s><t>open");
+    const std::string spaced = folder.Write("spaced.xml", "<p><q> a  b </q></p>");
+    MessageBoxRecorder recorder;
+    std::string error;
+    auto read = [&](const std::string& path, CTVKXmlReader::Texts texts) {
+        CTVKXmlReader reader(path.c_str());
+        reader.Read(error, texts);
+        return reader.tree;
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const auto big = read(large, CTVKXmlReader::Texts::Trimmed);
+        EXPECT_EQ(big.get<std::string>("big.v").size(), 3u << 20);
+        EXPECT_EQ(big.get<std::string>("big.after"), "no");
+        const auto m = read(medium, CTVKXmlReader::Texts::Trimmed);
+        EXPECT_EQ(m.get_child("m").size(), 3u);
+        EXPECT_EQ(m.get<std::string>("m.c"), "three");
+        EXPECT_EQ(read(broken, CTVKXmlReader::Texts::Trimmed).size(), 0u);
+        const auto s = read(small, CTVKXmlReader::Texts::Trimmed);
+        ASSERT_EQ(s.size(), 1u);
+        EXPECT_EQ(s.get<std::string>("s"), "z");
+        EXPECT_EQ(read(spaced, CTVKXmlReader::Texts::AsWritten).get<std::string>("p.q"), " a  b ");
+        EXPECT_EQ(read(spaced, CTVKXmlReader::Texts::Trimmed).get<std::string>("p.q"), "a b");
+    }
+    EXPECT_EQ(recorder.boxes.size(), 2u) << "the broken file, in each round";
+}
+
 TEST(TVKXmlReader, RelativePathsOnlySwapSeparators) {
     TempFolder folder;
     std::filesystem::create_directories(folder.path / "sub");

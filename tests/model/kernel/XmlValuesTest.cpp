@@ -106,6 +106,8 @@ TEST(XmlValues, SignedAndWideNumbersShareTheDecimalForm) {
         {"4294967296", std::nullopt, std::nullopt, 4294967296u},
         {"18446744073709551615", std::nullopt, std::nullopt, 18446744073709551615u},
         {"18446744073709551616", std::nullopt, std::nullopt, std::nullopt},
+        {"000000000000000000000042", 42, 42u, 42u},
+        {"-000000000000000000000000", 0, std::nullopt, std::nullopt},
         {"0x10", std::nullopt, std::nullopt, std::nullopt},
         {"12abc", std::nullopt, std::nullopt, std::nullopt},
         {"1e3", std::nullopt, std::nullopt, std::nullopt},

@@ -313,6 +313,66 @@ TEST_F(WindowTree, StyleChangesAreAnnouncedAndPropertiesAndRegisteredMessagesAre
     DestroyWindow(top);
 }
 
+// A class's extra bytes are slots of their own for every window, zero at first, whether the class has a
+// few of them or many; an index beyond them, unaligned or negative reads 0 and writes nothing.
+TEST(WindowExtraBytes, EachWindowHasItsClassesSlots) {
+    for (int slots : {1, 7, 8, 20}) {
+        SCOPED_TRACE(slots);
+        const std::string name = "ExtraBytes" + std::to_string(slots);
+        WNDCLASSA windowClass{};
+        windowClass.lpfnWndProc = DefWindowProcA;
+        windowClass.cbWndExtra = slots * static_cast<int>(sizeof(LONG_PTR));
+        windowClass.lpszClassName = name.c_str();
+        ASSERT_NE(RegisterClassA(&windowClass), 0);
+        HWND first = CreateWindowExA(0, name.c_str(), "", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+        HWND second = CreateWindowExA(0, name.c_str(), "", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+        for (int slot = 0; slot < slots; ++slot) {
+            const int index = slot * static_cast<int>(sizeof(LONG_PTR));
+            EXPECT_EQ(GetWindowLongPtrA(first, index), 0);
+            EXPECT_EQ(SetWindowLongPtrA(first, index, 100 + slot), 0);
+        }
+        const int beyond = slots * static_cast<int>(sizeof(LONG_PTR));
+        for (int index : {beyond, -static_cast<int>(sizeof(LONG_PTR)), 3}) {
+            EXPECT_EQ(SetWindowLongPtrA(first, index, 7), 0) << index;
+            EXPECT_EQ(GetWindowLongPtrA(first, index), 0) << index;
+        }
+        for (int slot = 0; slot < slots; ++slot) {
+            const int index = slot * static_cast<int>(sizeof(LONG_PTR));
+            EXPECT_EQ(GetWindowLongPtrA(first, index), 100 + slot);
+            EXPECT_EQ(GetWindowLongPtrA(second, index), 0);
+        }
+        DestroyWindow(first);
+        DestroyWindow(second);
+        EXPECT_TRUE(UnregisterClassA(name.c_str(), nullptr));
+    }
+}
+
+// Properties by name, without regard to letter case: several on one window, a name that begins another,
+// a property set again, and one removed that is not there.
+TEST(WindowProperties, EachNameHoldsItsOwnData) {
+    HWND window = CreateWindowExA(0, "Static", "", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    int a = 0;
+    int b = 0;
+    int c = 0;
+    EXPECT_TRUE(SetPropA(window, "Own", &a));
+    EXPECT_TRUE(SetPropA(window, "OwnerOfALongerName", &b));
+    EXPECT_EQ(GetPropA(window, "OWN"), &a);
+    EXPECT_EQ(GetPropA(window, "ownerofalongername"), &b);
+    EXPECT_EQ(GetPropA(window, "Owne"), nullptr);
+    EXPECT_EQ(GetPropA(window, "OwnerOfALongerNames"), nullptr);
+    EXPECT_EQ(GetPropA(window, ""), nullptr);
+    EXPECT_TRUE(SetPropA(window, "own", &c));
+    EXPECT_EQ(GetPropA(window, "Own"), &c);
+    EXPECT_EQ(RemovePropA(window, "Missing"), nullptr);
+    EXPECT_EQ(RemovePropA(window, "OWN"), &c);
+    EXPECT_EQ(GetPropA(window, "Own"), nullptr);
+    EXPECT_EQ(GetPropA(window, "OwnerOfALongerName"), &b);
+    EXPECT_FALSE(SetPropA(window, nullptr, &a));
+    EXPECT_EQ(GetPropA(window, nullptr), nullptr);
+    DestroyWindow(window);
+    EXPECT_EQ(GetPropA(window, "OwnerOfALongerName"), nullptr);
+}
+
 TEST_F(WindowTree, TheFocusLeavesAWindowBeforeItIsDestroyed) {
     HWND top = Make(nullptr, 0);
     HWND child = Make(top, 1);

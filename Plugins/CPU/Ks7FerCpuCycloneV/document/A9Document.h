@@ -14,10 +14,9 @@ public:
     // Non-zero when the question was answered.
     int QueryPeripheral(const ZELKP_PERIPH_QUERY* query) override;
 
-    // The Cortex-A/R keys, then the cores of the MPCore category and the plug-in's chip.
-    bool GetCpuParam(const ParamRequest& request) override;
-    virtual bool GetIntcParam(const ParamRequest& request);
-    virtual bool GetTimerParam(const ParamRequest& request);
+    // The rows of this layer's parameter answers: the cores of the MPCore category and the plug-in's chip,
+    // the interrupt controller and the private timer.
+    static std::span<const ParamEntry<CKs7FerCpuDocBase>> ParamEntries();
     // The answer about the named peripheral; non-zero when answered.
     virtual int GetPeripheralInfo(const ZELKP_PERIPH_QUERY* query, const char* peripheral);
 

@@ -22,16 +22,21 @@ const CA9Configs* Configs(CA9Document& document) {
     return document.m_a9Configs.Get(document.m_configs);
 }
 
-// True when the MPCore category holds the core category of that index.
-bool HasCore(const CA9Settings* settings, int index) {
+// The core category of that index when the MPCore category counts that many cores and holds it.
+const QUARN::CZELKQuarnCortexA* CountedCore(CA9Document& document, int index) {
+    const CA9Settings* settings = Settings(document);
     const QUARN::CZELKQuarnMPCore* mpcore = settings != nullptr ? settings->GetMPCore() : nullptr;
-    return mpcore != nullptr && index >= 0 && index < mpcore->coreCount && mpcore->GetCore(index) != nullptr;
+    if (mpcore == nullptr || index < 0 || index >= mpcore->coreCount) {
+        return nullptr;
+    }
+    return settings->FindCore(index);
 }
 
 // ---- Cores and chip --------------------------------------------------------------------------------------
 
-std::optional<std::string> CpuTarget(CA9Document&, int) {
-    const auto* plugin = dynamic_cast<const CKs7FerCpuBase*>(GetPluginObject());
+std::optional<std::string_view> CpuTarget(CA9Document&, int) {
+    static CastCache<CZELKpPluginBase, const CKs7FerCpuBase> plugins;
+    const CKs7FerCpuBase* plugin = plugins.Get(GetPluginObject());
     if (plugin == nullptr) {
         return std::nullopt;
     }
@@ -45,24 +50,18 @@ std::optional<std::int32_t> CoreCount(CA9Document& document, int) {
 }
 
 std::optional<std::int32_t> CoreId(CA9Document& document, int index) {
-    const CA9Settings* settings = Settings(document);
-    if (!HasCore(settings, index)) {
-        return std::nullopt;
-    }
-    return settings->GetCoreID(index);
+    const QUARN::CZELKQuarnCortexA* core = CountedCore(document, index);
+    return core != nullptr ? std::optional<std::int32_t>(core->coreId) : std::nullopt;
 }
 
-std::optional<std::string> CoreName(CA9Document& document, int index) {
-    const CA9Settings* settings = Settings(document);
-    if (!HasCore(settings, index)) {
-        return std::nullopt;
-    }
-    return settings->GetCoreName(index);
+std::optional<std::string_view> CoreName(CA9Document& document, int index) {
+    const QUARN::CZELKQuarnCortexA* core = CountedCore(document, index);
+    return core != nullptr ? std::optional<std::string_view>(core->coreName) : std::nullopt;
 }
 
 // Every core writes into the output folder itself.
-std::optional<std::string> CoreDir(CA9Document&, int) {
-    return std::string();
+std::optional<std::string_view> CoreDir(CA9Document&, int) {
+    return std::string_view();
 }
 
 std::optional<std::string> ChipCore(CA9Document&, int) {
@@ -70,11 +69,11 @@ std::optional<std::string> ChipCore(CA9Document&, int) {
 }
 
 constexpr auto kCpuRows = MakeParamTable<CA9Document>({
-    {"CFG_CPU_TARGET", Row::Text{CpuTarget}},
+    {"CFG_CPU_TARGET", Row::TextView{CpuTarget}},
     {"CFG_CPU_CORE_COUNT", Row::Number{CoreCount}},
     {"CFG_CPU_COREID", Row::Number{CoreId}},
-    {"CFG_CPU_CORE", Row::Text{CoreName}},
-    {"CFG_CPU_CORE_DIR", Row::Text{CoreDir}},
+    {"CFG_CPU_CORE", Row::TextView{CoreName}},
+    {"CFG_CPU_CORE_DIR", Row::TextView{CoreDir}},
     {"CFG_CPU_CORE_NAME", Row::Text{ChipCore}},
 });
 
@@ -115,7 +114,7 @@ std::optional<std::int32_t> PriorityBits(CA9Document& document, int) {
     return configs->intc.priorityBits;
 }
 
-std::optional<std::string> IntcInit(CA9Document& document, int) {
+std::optional<std::string_view> IntcInit(CA9Document& document, int) {
     const CA9Settings* settings = Settings(document);
     const QUARN::CZELKQuarnFerINTC* intc = settings != nullptr ? settings->GetIntc() : nullptr;
     if (intc == nullptr) {
@@ -125,7 +124,7 @@ std::optional<std::string> IntcInit(CA9Document& document, int) {
 }
 
 constexpr auto kIntcRows = MakeParamTable<CA9Document>({
-    {"CFG_INTC_INIT", Row::Text{IntcInit}},
+    {"CFG_INTC_INIT", Row::TextView{IntcInit}},
     {"CFG_INTC_PM", Row::Number{Priority<&PriorityValues::highest>}},
     {"CFG_INTC_PBIT", Row::Number{PriorityBits}},
     {"CFG_INTC_PS", Row::Number{Priority<&PriorityValues::step>}},
@@ -152,7 +151,7 @@ std::optional<std::uint32_t> TimerClock(CA9Document& document, int) {
                               : std::nullopt;
 }
 
-std::optional<std::string> TimerInit(CA9Document& document, int) {
+std::optional<std::string_view> TimerInit(CA9Document& document, int) {
     const CA9Settings* settings = Settings(document);
     const QUARN::CZELKQuarnFerPTimer* timer = settings != nullptr ? settings->GetPTimer() : nullptr;
     if (timer == nullptr) {
@@ -164,22 +163,18 @@ std::optional<std::string> TimerInit(CA9Document& document, int) {
 constexpr auto kTimerRows = MakeParamTable<CA9Document>({
     {"CFG_TIM_USE", Row::Number{TimerUse}},
     {"CFG_TIM_IPL", Row::Unsigned{TimerLevel}},
-    {"CFG_TIM_INIT", Row::Text{TimerInit}},
+    {"CFG_TIM_INIT", Row::TextView{TimerInit}},
     {"CFG_TIM_CLK", Row::Unsigned{TimerClock}},
 });
 
+constexpr auto kEntries =
+    JoinEntries(ParamEntries<CKs7FerCpuDocBase, kCpuRows>(), ParamEntries<CKs7FerCpuDocBase, kIntcRows>(),
+                ParamEntries<CKs7FerCpuDocBase, kTimerRows>());
+
 } // namespace
 
-bool CA9Document::GetCpuParam(const ParamRequest& request) {
-    return CCortexARDocument::GetCpuParam(request) || AnswerFromTable(kCpuRows, *this, request);
-}
-
-bool CA9Document::GetIntcParam(const ParamRequest& request) {
-    return AnswerFromTable(kIntcRows, *this, request);
-}
-
-bool CA9Document::GetTimerParam(const ParamRequest& request) {
-    return AnswerFromTable(kTimerRows, *this, request);
+std::span<const ParamEntry<CKs7FerCpuDocBase>> CA9Document::ParamEntries() {
+    return kEntries;
 }
 
 int CA9Document::QueryPeripheral(const ZELKP_PERIPH_QUERY* query) {

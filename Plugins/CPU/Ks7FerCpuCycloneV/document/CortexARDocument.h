@@ -3,13 +3,15 @@
 #pragma once
 
 #include "Plugins/CPU/Ks7FerCpuCycloneV/document/Ks7FerCpuDocBase.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/document/ParameterAnswers.h"
 #include "framework/util/CastCache.h"
+
+#include <span>
 
 namespace CPU::Ferro {
 class CZELKCpuCortexA;
 }
 class CCortexARConfigs;
-struct ParamRequest;
 
 class CCortexARDocument : public CKs7FerCpuDocBase {
 public:
@@ -18,9 +20,9 @@ public:
 
     // Deletes the configuration data, then the settings; both pointers become null.
     virtual void ReleaseData();
-    // The layers' parameter answers: true when the layer knows the key and wrote its answer to out.
-    virtual bool GetCpuParam(const ParamRequest& request);
-    virtual bool GetEtherParam(const ParamRequest& request);
+    // The rows of this layer's parameter answers (the interrupt-number and interrupt-mask ranges and the
+    // low-power mode of each core record), for the index of every layer's rows of the documents below.
+    static std::span<const ParamEntry<CKs7FerCpuDocBase>> ParamEntries();
 
     // Tells the host the core's exception handlers: a remove of each exception, then an add of each one
     // that has a handler. Nothing for a core that is not there.

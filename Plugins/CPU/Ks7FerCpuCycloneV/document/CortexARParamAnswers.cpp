@@ -30,13 +30,10 @@ constexpr auto kCpuRows = MakeParamTable<CCortexARDocument>({
     {"CFG_LOWPOWER_SLEEP", Row::Number{CoreField<&CZELKCpuCortexA::sleep>}},
 });
 
+constexpr auto kEntries = ParamEntries<CKs7FerCpuDocBase, kCpuRows>();
+
 } // namespace
 
-bool CCortexARDocument::GetCpuParam(const ParamRequest& request) {
-    return AnswerFromTable(kCpuRows, *this, request);
-}
-
-// The Ethernet controllers belong to the chips of the layers below.
-bool CCortexARDocument::GetEtherParam(const ParamRequest&) {
-    return false;
+std::span<const ParamEntry<CKs7FerCpuDocBase>> CCortexARDocument::ParamEntries() {
+    return kEntries;
 }

@@ -28,11 +28,12 @@ public:
     // UARTs in use), each UART in use without a device ID and each with its buffer levels out of order;
     // true when there was none.
     bool Validate(ZELKP_LOG_CALLBACK log) override;
+    // Answers from the rows of every layer, found in one search of their index; passes on to the host what
+    // no layer answers.
     int GetParam(const char* name, int type, int index, int mode, void* out, const void* origin) override;
-    bool GetCpuParam(const ParamRequest& request) override;
-    bool GetEtherParam(const ParamRequest& request) override;
-
-    virtual bool GetUartParam(const ParamRequest& request);
+    // The rows of this layer's parameter answers: the processor's identifier, the UART channels and the
+    // Ethernet controllers.
+    static std::span<const ParamEntry<CKs7FerCpuDocBase>> ParamEntries();
 
     // The kernel objects of a UART channel (its index in the UART category's channel list): copies of its
     // device and event flag, then its own ISRs, which take the level. Added (use) or removed, or updated.

@@ -59,9 +59,9 @@ std::optional<std::uint32_t> MemberUnsigned(CCycloneVDocument& document, int ind
 }
 
 template <auto RecordAt, auto Member>
-std::optional<std::string> MemberText(CCycloneVDocument& document, int index) {
+std::optional<std::string_view> MemberText(CCycloneVDocument& document, int index) {
     const auto* record = RecordAt(document, index);
-    return record != nullptr ? std::optional<std::string>(record->*Member) : std::nullopt;
+    return record != nullptr ? std::optional<std::string_view>(record->*Member) : std::nullopt;
 }
 
 constexpr std::size_t QuestionCount(const PeripheralFields::Questions& questions) {
@@ -76,7 +76,7 @@ template <auto RecordAt, auto Member, typename Field, std::size_t N>
 constexpr void AddQuestionRows(const Field& field, std::array<Row, N>& rows, std::size_t& at) {
     auto add = [&](std::string_view key) {
         if constexpr (IsTextMember(Member)) {
-            rows[at++] = Row{key, Row::Text{&MemberText<RecordAt, Member>}};
+            rows[at++] = Row{key, Row::TextView{&MemberText<RecordAt, Member>}};
         } else if constexpr (IsUnsignedMember(Member)) {
             rows[at++] = Row{key, Row::Unsigned{&MemberUnsigned<RecordAt, Member>}};
         } else {
@@ -135,7 +135,7 @@ std::optional<std::int32_t> UartCount(CCycloneVDocument& document, int) {
     return static_cast<std::int32_t>(configs->uarts.size());
 }
 
-std::optional<std::string> UartInit(CCycloneVDocument& document, int) {
+std::optional<std::string_view> UartInit(CCycloneVDocument& document, int) {
     const CCycloneVSettings* settings = Settings(document);
     const QUARN::CZELKQuarnFerUart* uart = settings != nullptr ? settings->GetUart() : nullptr;
     if (uart == nullptr) {
@@ -161,7 +161,7 @@ std::optional<std::string> UartReg(CCycloneVDocument& document, int index) {
 constexpr Row kUartOwnRows[] = {
     {"CFG_PERIPH_UART", Row::Number{UartCount}},
     {"CFG_UART_COUNT", Row::Number{UartCount}},
-    {"CFG_UART_INIT", Row::Text{UartInit}},
+    {"CFG_UART_INIT", Row::TextView{UartInit}},
     {"CFG_UART_REG", Row::Text{UartReg}},
 };
 
@@ -190,22 +190,27 @@ std::optional<std::int32_t> EtherCount(CCycloneVDocument& document, int) {
     return static_cast<std::int32_t>(configs->ethers.size());
 }
 
-std::vector<std::string> EtherOperations(CCycloneVDocument& document, int controller) {
+// The operations of the controller's driver; null when there is no such Ethernet category.
+const std::vector<std::string>* EtherOperations(CCycloneVDocument& document, int controller) {
     const CCycloneVSettings* settings = Settings(document);
-    return settings != nullptr ? settings->etherSettings.GetDriver(controller).operations
-                               : std::vector<std::string>();
+    const QUARN::CZELKQuarnEther* ether =
+        settings != nullptr ? settings->etherSettings.FindChannel(controller) : nullptr;
+    return ether != nullptr ? &ether->driver.operations : nullptr;
 }
 
+// 0 for a controller without a category.
 std::optional<std::int32_t> EtherOperationCount(CCycloneVDocument& document, int index) {
-    return static_cast<std::int32_t>(EtherOperations(document, index).size());
+    const std::vector<std::string>* operations = EtherOperations(document, index);
+    return static_cast<std::int32_t>(operations != nullptr ? operations->size() : 0);
 }
 
 // The index carries the controller in its upper and the operation's position in its lower 16 bits.
-std::optional<std::string> EtherOperation(CCycloneVDocument& document, int index) {
+std::optional<std::string_view> EtherOperation(CCycloneVDocument& document, int index) {
     const auto packed = static_cast<std::uint32_t>(index);
-    const std::vector<std::string> operations = EtherOperations(document, static_cast<int>(packed >> 16));
-    const std::string* operation = ListEntry(operations, static_cast<int>(packed & 0xFFFFu));
-    return operation != nullptr ? std::optional<std::string>(*operation) : std::nullopt;
+    const std::vector<std::string>* operations = EtherOperations(document, static_cast<int>(packed >> 16));
+    const std::string* operation =
+        operations != nullptr ? ListEntry(*operations, static_cast<int>(packed & 0xFFFFu)) : nullptr;
+    return operation != nullptr ? std::optional<std::string_view>(*operation) : std::nullopt;
 }
 
 std::optional<std::int32_t> EtherVlan(CCycloneVDocument& document, int) {
@@ -285,7 +290,7 @@ std::optional<std::int32_t> SnmpUse(CCycloneVDocument&, int) {
 constexpr Row kEtherOwnRows[] = {
     {"CFG_PERIPH_ETHER", Row::Number{EtherCount}},
     {"CFG_PERIPH_ETHER_OPS_COUNT", Row::Number{EtherOperationCount}},
-    {"CFG_PERIPH_ETHER_OPS_FUNC", Row::Text{EtherOperation}},
+    {"CFG_PERIPH_ETHER_OPS_FUNC", Row::TextView{EtherOperation}},
     {"CFG_PERIPH_ETHER_VLAN", Row::Number{EtherVlan}},
     {"CFG_PERIPH_ETHER_NET_HW_OS", Row::Number{NetHwOs}},
     {"CFG_PERIPH_ETHER_SET_USE", Row::Command{SetEtherUse}},
@@ -299,6 +304,10 @@ constexpr Row kEtherOwnRows[] = {
 // its table.
 constexpr auto kEtherRows =
     MakeParamTable<CCycloneVDocument>(QuestionRows<PeripheralFields::kEther, EtherRecord>(), kEtherOwnRows);
+
+constexpr auto kEntries =
+    JoinEntries(ParamEntries<CKs7FerCpuDocBase, kCpuRows>(), ParamEntries<CKs7FerCpuDocBase, kUartRows>(),
+                ParamEntries<CKs7FerCpuDocBase, kEtherRows>());
 
 } // namespace
 
@@ -318,9 +327,11 @@ int CCycloneVDocument::GetParam(const char* name, int type, int index, int mode,
     if (name == nullptr) {
         return 0;
     }
+    // The layers from the lowest: the Cortex-A/R rows, the Cortex-A9 rows, this layer's rows.
+    static const ParamIndex<CKs7FerCpuDocBase> layers{CCortexARDocument::ParamEntries(),
+                                                      CA9Document::ParamEntries(), ParamEntries()};
     const ParamRequest request{name, type, index, mode, out};
-    if (GetCpuParam(request) || GetIntcParam(request) || GetTimerParam(request) || GetUartParam(request) ||
-        GetEtherParam(request)) {
+    if (layers.Answer(*this, request)) {
         return 1;
     }
     if (out == nullptr) {
@@ -330,14 +341,6 @@ int CCycloneVDocument::GetParam(const char* name, int type, int index, int mode,
     return static_cast<int>(AskHost(ZELKP_MSG_QUERY_PARAM, ZELKP_KIND_KERNEL, &forwarded));
 }
 
-bool CCycloneVDocument::GetCpuParam(const ParamRequest& request) {
-    return CA9Document::GetCpuParam(request) || AnswerFromTable(kCpuRows, *this, request);
-}
-
-bool CCycloneVDocument::GetUartParam(const ParamRequest& request) {
-    return AnswerFromTable(kUartRows, *this, request);
-}
-
-bool CCycloneVDocument::GetEtherParam(const ParamRequest& request) {
-    return CA9Document::GetEtherParam(request) || AnswerFromTable(kEtherRows, *this, request);
+std::span<const ParamEntry<CKs7FerCpuDocBase>> CCycloneVDocument::ParamEntries() {
+    return kEntries;
 }

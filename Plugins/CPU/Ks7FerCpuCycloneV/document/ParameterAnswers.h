@@ -1,5 +1,6 @@
-// How the document's layers answer parameter questions: each layer holds one table of rows, a key and how
-// its answer is made, and the answer reaches the asker in the form that the asker holds.
+// How the document's layers answer parameter questions: each layer holds tables of rows, a key and how its
+// answer is made; the document finds a question's row among every layer's rows in one search of an index
+// (ParamIndex), and the answer reaches the asker in the form that the asker holds.
 //
 // An asker holds either one int (ZELKP_PARAM_INT, and any type other than ZELKP_PARAM_STRING) or a text
 // buffer of ZELKP_PARAM_STRING_SIZE bytes (ZELKP_PARAM_STRING). A number goes into an int as it is and into a
@@ -9,15 +10,21 @@
 
 #include "framework/host/ZELKpApi.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <variant>
+#include <vector>
 
 // A key's text and its hash, worked out once for a question and used by every layer's table.
 struct ParamKey {
@@ -31,19 +38,18 @@ struct ParamKey {
     constexpr ParamKey() = default;
     constexpr explicit ParamKey(std::string_view key) : text(key), hash(HashOf(key)) {}
 
-    // A hash that mixes the key in 8-byte words, read little-endian whatever the machine; a key of 8 or more
-    // characters ends with its last 8 characters as one word, so that the rest takes a single read.
+    // A hash of the key's length and of its first, its middle and its last 8 characters (of all of it when
+    // it is shorter), read little-endian whatever the machine: three reads and no loop for a key of any
+    // length. Keys that differ only elsewhere get one hash, and the full compare tells them apart.
     static constexpr std::uint64_t HashOf(std::string_view key) {
-        constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15u;
-        std::uint64_t hash = (key.size() + 1) * kMultiplier;
-        if (key.size() < 8) {
-            hash = (hash ^ Word(key, 0, key.size())) * kMultiplier;
-        } else {
-            for (std::size_t at = 0; at + 8 < key.size(); at += 8) {
-                hash = (hash ^ Word(key, at, 8)) * kMultiplier;
-            }
-            hash = (hash ^ Word(key, key.size() - 8, 8)) * kMultiplier;
-        }
+        constexpr std::uint64_t kFirst = 0x9E3779B97F4A7C15u;
+        constexpr std::uint64_t kMiddle = 0xD6E8FEB86659FD93u;
+        constexpr std::uint64_t kLast = 0xC2B2AE3D27D4EB4Fu;
+        const std::size_t size = key.size();
+        const std::uint64_t first = Word(key, 0, size < 8 ? size : 8);
+        const std::uint64_t middle = size < 8 ? 0 : Word(key, size / 2 - 4, 8);
+        const std::uint64_t last = size < 8 ? 0 : Word(key, size - 8, 8);
+        const std::uint64_t hash = first * kFirst ^ middle * kMiddle ^ (last ^ size) * kLast;
         return hash ^ (hash >> 29) ^ (hash >> 47);
     }
 
@@ -96,20 +102,34 @@ std::int32_t ReadNumberQuestion(const void* out);
 std::string ReadAnswerBuffer(const char* buffer);
 
 // One key of a layer and how the layer answers it:
-// - Number, Unsigned, Text: the value for the question's index, written in the asker's form; no value (an
-//   index outside its list, a category that the settings lack) leaves the key unanswered. Unsigned is a
-//   number that the record holds unsigned or in 64 bits (of which the answer is the low 32).
+// - Number, Unsigned, Text, TextView: the value for the question's index, written in the asker's form; no
+//   value (an index outside its list, a category that the settings lack) leaves the key unanswered.
+//   Unsigned is a number that the record holds unsigned or in 64 bits (of which the answer is the low 32).
+//   A TextView is a text that the document holds, valid until the answer is written; a Text one made for
+//   the question.
 // - Command: the row does all itself, out included, and says whether it answered.
-// Number, Unsigned and Text rows are unanswered when out is null; Command rows decide for themselves.
+// Number, Unsigned and text rows are unanswered when out is null; Command rows decide for themselves.
 template <class Document>
 struct ParamRow {
     using Number = std::optional<std::int32_t> (*)(Document& document, int index);
     using Unsigned = std::optional<std::uint32_t> (*)(Document& document, int index);
     using Text = std::optional<std::string> (*)(Document& document, int index);
+    using TextView = std::optional<std::string_view> (*)(Document& document, int index);
     using Command = bool (*)(Document& document, const ParamRequest& request);
 
     std::string_view key;
-    std::variant<Number, Unsigned, Text, Command> answer;
+    std::variant<Number, Unsigned, Text, TextView, Command> answer;
+};
+
+// A row of a layer's table as the documents derived from the layer's document see it: its key, and the
+// answer of that one row through the layer's document, made for it (ParamEntries) so that a question goes
+// straight to it. Base is the class every layer's document derives from; the documents' index of every
+// layer's rows (ParamIndex) holds these.
+template <class Base>
+struct ParamEntry {
+    std::string_view key;
+    std::uint64_t hash = 0;
+    bool (*answer)(Base& document, const ParamRequest& request) = nullptr;
 };
 
 // A layer's table: its rows, and a hash table over their keys made with them (at compile time). A mask of
@@ -119,6 +139,8 @@ template <class Document, std::size_t N>
 class ParamTable {
 public:
     using Row = ParamRow<Document>;
+    using DocumentType = Document;
+    static constexpr std::size_t kRowCount = N;
 
     consteval explicit ParamTable(const Row (&rows)[N]) {
         for (std::size_t i = 0; i < N; ++i) {
@@ -137,6 +159,10 @@ public:
             m_slots[slot] = static_cast<std::uint8_t>(i + 1);
         }
     }
+
+    // The row at position i, and its key's hash.
+    constexpr const Row& RowAt(std::size_t i) const { return m_rows[i]; }
+    constexpr std::uint64_t HashAt(std::size_t i) const { return m_hashes[i]; }
 
     // The row of exactly that key (compared in full, case-sensitively), or null.
     const Row* Find(const ParamKey& key) const {
@@ -188,36 +214,172 @@ consteval ParamTable<Document, M + N> MakeParamTable(const std::array<ParamRow<D
     return ParamTable<Document, M + N>(all);
 }
 
+// The entries of several tables one after the other.
+template <class Base, std::size_t... N>
+consteval std::array<ParamEntry<Base>, (N + ... + 0)>
+JoinEntries(const std::array<ParamEntry<Base>, N>&... parts) {
+    std::array<ParamEntry<Base>, (N + ... + 0)> all{};
+    std::size_t at = 0;
+    ((std::copy(parts.begin(), parts.end(), all.begin() + at), at += N), ...);
+    return all;
+}
+
+// Writes a value of a Number, Unsigned or text row in the asker's form.
+inline void WriteAnswer(int type, void* out, std::int32_t value) {
+    WriteNumberAnswer(type, out, value);
+}
+inline void WriteAnswer(int type, void* out, std::uint32_t value) {
+    WriteUnsignedAnswer(type, out, value);
+}
+inline void WriteAnswer(int type, void* out, std::string_view text) {
+    WriteTextAnswer(type, out, text);
+}
+
+// Answers the request with the answer of a row, of any kind; true when it answered.
+template <class Document, class Answer>
+bool AnswerWith(Answer answer, Document& document, const ParamRequest& request) {
+    if constexpr (std::is_same_v<Answer, typename ParamRow<Document>::Command>) {
+        return answer(document, request);
+    } else {
+        if (request.out == nullptr) {
+            return false;
+        }
+        const auto value = answer(document, request.index);
+        if (!value) {
+            return false;
+        }
+        WriteAnswer(request.type, request.out, *value);
+        return true;
+    }
+}
+
 // Answers the request from the row of its key; true when the row answered.
 template <class Document>
 bool AnswerFromRow(const ParamRow<Document>& row, Document& document, const ParamRequest& request) {
-    using Row = ParamRow<Document>;
-    if (const auto* command = std::get_if<typename Row::Command>(&row.answer)) {
-        return (*command)(document, request);
+    return std::visit([&](auto answer) { return AnswerWith(answer, document, request); }, row.answer);
+}
+
+// The answer of the row at position I of Table (a ParamTable that lives as long as the program), asked of
+// a Base that is the table's document: the row's answer is known here, so it is called directly.
+template <class Base, const auto& Table, std::size_t I>
+bool AnswerTableRow(Base& document, const ParamRequest& request) {
+    using Document = typename std::remove_cvref_t<decltype(Table)>::DocumentType;
+    constexpr auto answer = std::get<Table.RowAt(I).answer.index()>(Table.RowAt(I).answer);
+    return AnswerWith(answer, static_cast<Document&>(document), request);
+}
+
+// The rows of Table as the entries of an index over the rows of several layers, for documents whose common
+// base is Base.
+template <class Base, const auto& Table>
+consteval auto ParamEntries() {
+    constexpr std::size_t kRows = std::remove_cvref_t<decltype(Table)>::kRowCount;
+    return []<std::size_t... I>(std::index_sequence<I...>) {
+        return std::array<ParamEntry<Base>, kRows>{
+            ParamEntry<Base>{Table.RowAt(I).key, Table.HashAt(I), &AnswerTableRow<Base, Table, I>}...};
     }
-    if (request.out == nullptr) {
+    (std::make_index_sequence<kRows>{});
+}
+
+// The rows of every layer of a document in one hash table, made once from the layers' entries: a question's
+// key is found in one search, and a key that no layer holds is known without asking any. The layers are
+// given the lowest first; of two entries of one key, the one given first answers first, and the other only
+// when it does not answer. What a search reads lies close together (the slots, the keys with their hashes,
+// the keys' texts), so that it stays in the cache between the questions of a script.
+template <class Base>
+class ParamIndex {
+public:
+    using Entry = ParamEntry<Base>;
+
+    ParamIndex(std::initializer_list<std::span<const Entry>> layers) {
+        std::vector<const Entry*> given;
+        for (std::span<const Entry> layer : layers) {
+            for (const Entry& entry : layer) {
+                given.push_back(&entry);
+            }
+        }
+        // The answers of one key side by side, in the order given.
+        std::vector<bool> taken(given.size(), false);
+        for (std::size_t i = 0; i < given.size(); ++i) {
+            if (taken[i]) {
+                continue;
+            }
+            const Entry& entry = *given[i];
+            Key key{entry.hash, static_cast<std::uint32_t>(m_texts.size()),
+                    static_cast<std::uint32_t>(entry.key.size()),
+                    static_cast<std::uint32_t>(m_answers.size()), 0};
+            m_texts += entry.key;
+            for (std::size_t j = i; j < given.size(); ++j) {
+                if (!taken[j] && given[j]->hash == entry.hash && given[j]->key == entry.key) {
+                    m_answers.push_back(given[j]->answer);
+                    taken[j] = true;
+                    ++key.count;
+                }
+            }
+            m_keys.push_back(key);
+        }
+        m_slots.assign(std::bit_ceil(2 * m_keys.size() + 1), 0);
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t i = 0; i < m_keys.size(); ++i) {
+            std::size_t slot = m_keys[i].hash & mask;
+            while (m_slots[slot] != 0) {
+                slot = (slot + 1) & mask;
+            }
+            m_slots[slot] = static_cast<std::uint32_t>(i + 1);
+        }
+    }
+
+    // Answers the request from the entries of its key in turn; false when none answered, or no layer holds
+    // the key.
+    bool Answer(Base& document, const ParamRequest& request) const {
+        const Key* key = Find(request.key);
+        if (key == nullptr) {
+            return false;
+        }
+        for (std::uint32_t i = key->first; i < key->first + key->count; ++i) {
+            if (m_answers[i](document, request)) {
+                return true;
+            }
+        }
         return false;
     }
-    if (const auto* number = std::get_if<typename Row::Number>(&row.answer)) {
-        std::optional<std::int32_t> value = (*number)(document, request.index);
-        if (value) {
-            WriteNumberAnswer(request.type, request.out, *value);
+
+    // True when some layer holds exactly that key.
+    bool Holds(const ParamKey& key) const { return Find(key) != nullptr; }
+
+private:
+    struct Key {
+        std::uint64_t hash;
+        std::uint32_t textAt; // its text in m_texts
+        std::uint32_t size;
+        std::uint32_t first; // its first answer in m_answers
+        std::uint32_t count; // its answers
+    };
+
+    const Key* Find(const ParamKey& key) const {
+        if (key.text.data() == nullptr) {
+            return nullptr;
         }
-        return value.has_value();
-    }
-    if (const auto* number = std::get_if<typename Row::Unsigned>(&row.answer)) {
-        std::optional<std::uint32_t> value = (*number)(document, request.index);
-        if (value) {
-            WriteUnsignedAnswer(request.type, request.out, *value);
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t at = key.hash & mask;; at = (at + 1) & mask) {
+            const std::size_t slot = m_slots[at];
+            if (slot == 0) {
+                return nullptr;
+            }
+            const Key& held = m_keys[slot - 1];
+            if (held.hash == key.hash && held.size == key.text.size() &&
+                std::memcmp(m_texts.data() + held.textAt, key.text.data(), held.size) == 0) {
+                return &held;
+            }
         }
-        return value.has_value();
     }
-    std::optional<std::string> text = std::get<typename Row::Text>(row.answer)(document, request.index);
-    if (text) {
-        WriteTextAnswer(request.type, request.out, *text);
-    }
-    return text.has_value();
-}
+
+    // A key's position plus one, 0 for an empty slot; at least twice as many as keys, so that a search
+    // ends soon.
+    std::vector<std::uint32_t> m_slots;
+    std::vector<Key> m_keys;
+    std::string m_texts; // every key's text, one after the other
+    std::vector<decltype(Entry::answer)> m_answers;
+};
 
 // Answers the request from the table; true when a row answered. Most questions are for keys of other
 // layers, so the search stays apart from the answer, small enough to be inlined where the layer asks.

@@ -2,8 +2,6 @@
 
 #include "framework/util/NumberText.h"
 
-#include <limits>
-
 namespace {
 
 bool IsBlank(char ch) {
@@ -33,17 +31,7 @@ std::string TrimBlanks(std::string_view whole) {
 }
 
 std::uint32_t DigitsToUInt32(std::string_view text) {
-    std::uint64_t value = 0;
-    for (char ch : text) {
-        if (ch < '0' || ch > '9') {
-            break;
-        }
-        value = value * 10 + static_cast<std::uint64_t>(ch - '0');
-        if (value > std::numeric_limits<std::uint32_t>::max()) {
-            return 0;
-        }
-    }
-    return static_cast<std::uint32_t>(value);
+    return ReadNumber<std::uint32_t>(text, NumberReadings::kEditDigits).value_or(0);
 }
 
 std::uint32_t EditTextToUInt32(const CWnd& edit) {

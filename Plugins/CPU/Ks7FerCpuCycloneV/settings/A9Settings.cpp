@@ -64,12 +64,19 @@ void CA9Settings::ReadChipAndCategories(const boost::property_tree::ptree& root,
     }
 }
 
+const CA9Settings::Devices& CA9Settings::FoundDevices() const {
+    return m_devices.Get(*this, [this] {
+        return Devices{dynamic_cast<QUARN::CZELKQuarnFerINTC*>(FindChild("INTC")),
+                       dynamic_cast<QUARN::CZELKQuarnFerPTimer*>(FindChild("PrivateTimer"))};
+    });
+}
+
 QUARN::CZELKQuarnFerINTC* CA9Settings::GetIntc() const {
-    return dynamic_cast<QUARN::CZELKQuarnFerINTC*>(FindChild("INTC"));
+    return FoundDevices().intc;
 }
 
 QUARN::CZELKQuarnFerPTimer* CA9Settings::GetPTimer() const {
-    return dynamic_cast<QUARN::CZELKQuarnFerPTimer*>(FindChild("PrivateTimer"));
+    return FoundDevices().timer;
 }
 
 CIntc CA9Settings::BuildIntc() const {

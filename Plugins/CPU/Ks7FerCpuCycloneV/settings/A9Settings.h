@@ -33,4 +33,14 @@ protected:
     // category.
     using SpecialCategoryMaker = QUARN::CZELKQuarnElement* (*)(const std::string& name);
     void ReadChipAndCategories(const boost::property_tree::ptree& root, SpecialCategoryMaker makeSpecial);
+
+private:
+    struct Devices {
+        QUARN::CZELKQuarnFerINTC* intc = nullptr;
+        QUARN::CZELKQuarnFerPTimer* timer = nullptr;
+    };
+    // Found once for the markup loaded.
+    const Devices& FoundDevices() const;
+
+    QUARN::FoundCategories<Devices> m_devices;
 };

@@ -71,13 +71,28 @@ void CCortexARSettings::ReadSourceGeneration(const boost::property_tree::ptree& 
     }
 }
 
+const CCortexARSettings::Cores& CCortexARSettings::FoundCores() const {
+    return m_cores.Get(*this, [this] {
+        Cores found;
+        found.mpcore = dynamic_cast<QUARN::CZELKQuarnMPCore*>(FindChild("MPCore"));
+        for (int i = 0; found.mpcore != nullptr && i < found.mpcore->coreCount; ++i) {
+            found.byIndex.push_back(found.mpcore->GetCore(i));
+        }
+        return found;
+    });
+}
+
 QUARN::CZELKQuarnMPCore* CCortexARSettings::GetMPCore() const {
-    return dynamic_cast<QUARN::CZELKQuarnMPCore*>(FindChild("MPCore"));
+    return FoundCores().mpcore;
 }
 
 QUARN::CZELKQuarnCortexA* CCortexARSettings::FindCore(int index) const {
-    QUARN::CZELKQuarnMPCore* mpCore = GetMPCore();
-    return mpCore != nullptr ? mpCore->GetCore(index) : nullptr;
+    const Cores& found = FoundCores();
+    if (index >= 0 && static_cast<std::size_t>(index) < found.byIndex.size()) {
+        return found.byIndex[static_cast<std::size_t>(index)];
+    }
+    // A core category named beyond the count is still found by its name.
+    return found.mpcore != nullptr ? found.mpcore->GetCore(index) : nullptr;
 }
 
 std::int32_t CCortexARSettings::GetCoreID(int index) const {

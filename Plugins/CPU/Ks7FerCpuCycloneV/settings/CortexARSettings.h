@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 class CCortexARSettings : public CKs7FerCpuSettingsBase {
 public:
@@ -38,6 +39,8 @@ public:
 
     // The child "MPCore" when it is the processor-core category, else null.
     QUARN::CZELKQuarnMPCore* GetMPCore() const;
+    // The core category of that index, or null.
+    QUARN::CZELKQuarnCortexA* FindCore(int index) const;
     // CoreID, CoreName and Dir of the core category "Core" + index; 0 or the empty text when there is no
     // such category.
     std::int32_t GetCoreID(int index) const;
@@ -57,7 +60,14 @@ public:
     // By CoreName; the first group read for a name stays.
     std::map<std::string, SourceGroup> coreGroups;
 
-protected:
-    // The core category of that index, or null.
-    QUARN::CZELKQuarnCortexA* FindCore(int index) const;
+private:
+    // The MPCore category and its core categories of the indexes below its core count, found once for the
+    // markup loaded.
+    struct Cores {
+        QUARN::CZELKQuarnMPCore* mpcore = nullptr;
+        std::vector<QUARN::CZELKQuarnCortexA*> byIndex;
+    };
+    const Cores& FoundCores() const;
+
+    QUARN::FoundCategories<Cores> m_cores;
 };

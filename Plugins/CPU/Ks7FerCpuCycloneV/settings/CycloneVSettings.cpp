@@ -48,7 +48,7 @@ void CCycloneVSettings::ReadConfigurations(const boost::property_tree::ptree& ro
 }
 
 QUARN::CZELKQuarnFerUart* CCycloneVSettings::GetUart() const {
-    return dynamic_cast<QUARN::CZELKQuarnFerUart*>(FindChild("UART"));
+    return m_uart.Get(*this, [this] { return dynamic_cast<QUARN::CZELKQuarnFerUart*>(FindChild("UART")); });
 }
 
 QUARN::CZELKQuarnFerUart::Channel* CCycloneVSettings::FindUartChannel(int channel) const {

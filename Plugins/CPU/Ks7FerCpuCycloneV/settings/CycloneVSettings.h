@@ -35,4 +35,7 @@ public:
 private:
     QUARN::CZELKQuarnFerUart::Channel* FindUartChannel(int channel) const;
     void ClearEtherSettings();
+
+    // The UART category, found once for the markup loaded.
+    QUARN::FoundCategories<QUARN::CZELKQuarnFerUart*> m_uart;
 };

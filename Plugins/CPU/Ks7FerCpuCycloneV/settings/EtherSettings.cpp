@@ -35,8 +35,28 @@ void CEtherSettings::ReadXml(const QUARN::QuarnEntry& entry, QUARN::CZELKQuarnEl
     }
 }
 
+namespace {
+
+const QUARN::CZELKQuarnEther* FindChannelByName(const CEtherSettings& settings, int channel) {
+    return dynamic_cast<const QUARN::CZELKQuarnEther*>(
+        settings.FindChild("Ethernet" + std::to_string(channel)));
+}
+
+} // namespace
+
 const QUARN::CZELKQuarnEther* CEtherSettings::FindChannel(int channel) const {
-    return dynamic_cast<const QUARN::CZELKQuarnEther*>(FindChild("Ethernet" + std::to_string(channel)));
+    const auto& found = m_channels.Get(*this, [this] {
+        std::vector<const QUARN::CZELKQuarnEther*> channels;
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            channels.push_back(FindChannelByName(*this, static_cast<int>(i)));
+        }
+        return channels;
+    });
+    if (channel >= 0 && static_cast<std::size_t>(channel) < found.size()) {
+        return found[static_cast<std::size_t>(channel)];
+    }
+    // A channel beyond the count of children, or a negative one, by its name.
+    return FindChannelByName(*this, channel);
 }
 
 CPU::CZELKDeviceDriver CEtherSettings::GetDriver(int channel) const {

@@ -25,6 +25,8 @@ public:
     // missing Configurations leaves the root empty.
     void ReadXml(const QUARN::QuarnEntry& entry, QUARN::CZELKQuarnElement* parent) override;
 
+    // The child "Ethernet" + channel (in decimal) when it is an Ethernet category, else null.
+    const QUARN::CZELKQuarnEther* FindChannel(int channel) const;
     // Copies from the child "Ethernet" + channel when it is an Ethernet category; else a cleared driver or
     // an empty list.
     CPU::CZELKDeviceDriver GetDriver(int channel) const;
@@ -34,5 +36,7 @@ public:
     std::vector<Kernel::Ferro::CZELKMailbox> GetMailboxList(int channel) const;
 
 private:
-    const QUARN::CZELKQuarnEther* FindChannel(int channel) const;
+    // The Ethernet categories of the channels 0 to one less than the number of children, found once for the
+    // file loaded.
+    QUARN::FoundCategories<std::vector<const QUARN::CZELKQuarnEther*>> m_channels;
 };

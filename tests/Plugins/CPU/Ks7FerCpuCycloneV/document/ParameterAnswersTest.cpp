@@ -137,6 +137,9 @@ constexpr auto kManyRows = MakeParamTable<NameList>({
     {"CFG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_KEY", Row::Number{RowPosition<7>}},
     {"CFG_AA", Row::Number{RowPosition<8>}},
     {"CFG_SIXTEEN_KEYS", Row::Number{RowPosition<9>}},
+    // One length, and the same first, middle and last 8 characters: only the full compare tells them apart.
+    {"CFG_SAME_ENDS_AND_MIDDLE_FIRST_A_KEY_ENDS", Row::Number{RowPosition<10>}},
+    {"CFG_SAME_ENDS_AND_MIDDLE_FIRST_B_KEY_ENDS", Row::Number{RowPosition<11>}},
 });
 
 TEST(ParamTableLookupTest, EveryKeyFindsItsOwnRowAndNoOtherKeyFindsOne) {
@@ -152,6 +155,8 @@ TEST(ParamTableLookupTest, EveryKeyFindsItsOwnRowAndNoOtherKeyFindsOne) {
         {"CFG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_KEY", 7},
         {"CFG_AA", 8},
         {"CFG_SIXTEEN_KEYS", 9},
+        {"CFG_SAME_ENDS_AND_MIDDLE_FIRST_A_KEY_ENDS", 10},
+        {"CFG_SAME_ENDS_AND_MIDDLE_FIRST_B_KEY_ENDS", 11},
     };
     for (const auto& [name, position] : found) {
         int value = -1;
@@ -162,11 +167,97 @@ TEST(ParamTableLookupTest, EveryKeyFindsItsOwnRowAndNoOtherKeyFindsOne) {
     for (const char* name :
          {"CFG_D", "CFG_0", "CFG_ABC", "CFG", "", "cfg_a", "CFG_AC", "CFG_BA", "CFG_Z", "CFG_SIXTEEN_KEY",
           "CFG_SIXTEEN_KEYZ", "CFG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_KEY2",
-          "CFG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_KEY"}) {
+          "CFG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_KEY",
+          "CFG_SAME_ENDS_AND_MIDDLE_FIRST_C_KEY_ENDS"}) {
         int value = -1;
         EXPECT_FALSE(AnswerFromTable(kManyRows, list, ParamRequest{name, ZELKP_PARAM_INT, 0, 0, &value}))
             << name;
         EXPECT_EQ(value, -1) << name;
+    }
+}
+
+// Two layers, the upper one's document derived from the lower one's, as the documents' layers are: each
+// names its rows, and both hold CFG_SHARED, which the lower one answers only for even indexes.
+struct LowerLayer {
+    virtual ~LowerLayer() = default;
+    std::vector<std::string> asked;
+};
+struct UpperLayer : LowerLayer {};
+
+std::optional<std::int32_t> LowerOnly(LowerLayer& layer, int) {
+    layer.asked.push_back("lower only");
+    return 1;
+}
+std::optional<std::int32_t> LowerShared(LowerLayer& layer, int index) {
+    layer.asked.push_back("lower shared");
+    return index % 2 == 0 ? std::optional<std::int32_t>(2) : std::nullopt;
+}
+std::optional<std::string_view> UpperText(UpperLayer& layer, int) {
+    layer.asked.push_back("upper text");
+    return std::string_view("upper");
+}
+std::optional<std::int32_t> UpperShared(UpperLayer& layer, int) {
+    layer.asked.push_back("upper shared");
+    return 3;
+}
+bool UpperCommand(UpperLayer& layer, const ParamRequest& request) {
+    layer.asked.push_back("upper command " + std::to_string(request.index));
+    return request.index > 0;
+}
+
+constexpr auto kLowerRows = MakeParamTable<LowerLayer>({
+    {"CFG_LOWER", ParamRow<LowerLayer>::Number{LowerOnly}},
+    {"CFG_SHARED", ParamRow<LowerLayer>::Number{LowerShared}},
+});
+constexpr auto kUpperRows = MakeParamTable<UpperLayer>({
+    {"CFG_UPPER_TEXT", ParamRow<UpperLayer>::TextView{UpperText}},
+    {"CFG_SHARED", ParamRow<UpperLayer>::Number{UpperShared}},
+    {"CFG_UPPER_COMMAND", ParamRow<UpperLayer>::Command{UpperCommand}},
+});
+constexpr auto kLowerEntries = ParamEntries<LowerLayer, kLowerRows>();
+constexpr auto kUpperEntries = ParamEntries<LowerLayer, kUpperRows>();
+
+TEST(ParamIndexTest, EveryLayersKeysAreFoundInOneIndexTheLowerLayerFirst) {
+    const ParamIndex<LowerLayer> index{kLowerEntries, kUpperEntries};
+    UpperLayer document;
+    auto ask = [&](const char* name, int type, int at, void* out) {
+        document.asked.clear();
+        return index.Answer(document, ParamRequest{name, type, at, 0, out});
+    };
+    int value = 0;
+    EXPECT_TRUE(ask("CFG_LOWER", ZELKP_PARAM_INT, 0, &value));
+    EXPECT_EQ(value, 1);
+    AskerBuffer text;
+    EXPECT_TRUE(ask("CFG_UPPER_TEXT", ZELKP_PARAM_STRING, 0, text.data()));
+    EXPECT_STREQ(text.data(), "upper");
+    EXPECT_TRUE(text.GuardsIntact());
+
+    // A key of both layers: the lower one answers; where it does not, the upper one does.
+    EXPECT_TRUE(ask("CFG_SHARED", ZELKP_PARAM_INT, 4, &value));
+    EXPECT_EQ(value, 2);
+    EXPECT_EQ(document.asked, std::vector<std::string>{"lower shared"});
+    EXPECT_TRUE(ask("CFG_SHARED", ZELKP_PARAM_INT, 5, &value));
+    EXPECT_EQ(value, 3);
+    EXPECT_EQ(document.asked, (std::vector<std::string>{"lower shared", "upper shared"}));
+
+    // A command decides for itself, without out too; a row that does not answer leaves the key unanswered.
+    EXPECT_TRUE(ask("CFG_UPPER_COMMAND", ZELKP_PARAM_INT, 1, nullptr));
+    EXPECT_FALSE(ask("CFG_UPPER_COMMAND", ZELKP_PARAM_INT, 0, nullptr));
+    EXPECT_EQ(document.asked, std::vector<std::string>{"upper command 0"});
+    EXPECT_FALSE(ask("CFG_LOWER", ZELKP_PARAM_INT, 0, nullptr));
+    EXPECT_TRUE(document.asked.empty()) << "a number row without out is not asked";
+
+    // Keys that no layer holds are known as such, and no row is asked.
+    for (const char* name : {"CFG_OTHER", "CFG_SHARE", "CFG_SHARED ", "cfg_lower", "", "CFG_UPPER_TEX"}) {
+        value = 77;
+        EXPECT_FALSE(ask(name, ZELKP_PARAM_INT, 0, &value)) << name;
+        EXPECT_FALSE(index.Holds(ParamKey::Of(name))) << name;
+        EXPECT_EQ(value, 77) << name;
+        EXPECT_TRUE(document.asked.empty()) << name;
+    }
+    EXPECT_FALSE(ask(nullptr, ZELKP_PARAM_INT, 0, &value));
+    for (const char* name : {"CFG_LOWER", "CFG_SHARED", "CFG_UPPER_TEXT", "CFG_UPPER_COMMAND"}) {
+        EXPECT_TRUE(index.Holds(ParamKey::Of(name))) << name;
     }
 }
 

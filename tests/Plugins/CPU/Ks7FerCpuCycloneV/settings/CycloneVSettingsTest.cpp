@@ -390,4 +390,46 @@ TEST_F(CycloneVSettingsTest, CoreAccessorsOutsideTheCoreCategories) {
     EXPECT_EQ(settings.BuildCore(0).markupName, "Core0");
 }
 
+// The categories a question needs are found once for the markup loaded, and found anew after every change
+// of the categories: a clear, another markup, a category added.
+TEST_F(CycloneVSettingsTest, CategoriesFoundOnceFollowEveryChangeOfTheMarkup) {
+    TempFolder folder;
+    testsupport::MessageBoxRecorder boxes;
+    SetHostChip("A");
+    CCycloneVSettings settings;
+    EXPECT_EQ(settings.GetMPCore(), nullptr) << "nothing before the first load";
+    ASSERT_TRUE(settings.Load(folder.Write("A.quarn", Markup{}.Text()).c_str()));
+    ASSERT_NE(settings.GetMPCore(), nullptr);
+    ASSERT_NE(settings.FindCore(1), nullptr);
+    EXPECT_EQ(settings.FindCore(1)->coreName, "CPU1");
+    EXPECT_NE(settings.GetIntc(), nullptr);
+    EXPECT_NE(settings.GetPTimer(), nullptr);
+    ASSERT_NE(settings.GetUart(), nullptr);
+    EXPECT_EQ(settings.GetUart()->channels.size(), 2u);
+
+    settings.Clear();
+    EXPECT_EQ(settings.GetMPCore(), nullptr);
+    EXPECT_EQ(settings.FindCore(0), nullptr);
+    EXPECT_EQ(settings.GetIntc(), nullptr);
+    EXPECT_EQ(settings.GetPTimer(), nullptr);
+    EXPECT_EQ(settings.GetUart(), nullptr);
+
+    const std::string other = "<Configurations><Category name='MPCore'><Category name='Core0' CoreName='X0'/>"
+                              "</Category><Category name='INTC'/></Configurations>";
+    ASSERT_TRUE(settings.Load(folder.Write("B.quarn", WithConfigurations(other).Text()).c_str()));
+    ASSERT_NE(settings.GetMPCore(), nullptr);
+    EXPECT_EQ(settings.GetMPCore()->coreCount, 1);
+    ASSERT_NE(settings.FindCore(0), nullptr);
+    EXPECT_EQ(settings.FindCore(0)->coreName, "X0");
+    EXPECT_EQ(settings.FindCore(1), nullptr);
+    EXPECT_NE(settings.GetIntc(), nullptr);
+    EXPECT_EQ(settings.GetPTimer(), nullptr);
+    EXPECT_EQ(settings.GetUart(), nullptr);
+
+    auto* uart = new QUARN::CZELKQuarnFerUart;
+    ASSERT_TRUE(settings.AddChild({"UART", uart}));
+    EXPECT_EQ(settings.GetUart(), uart);
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
 } // namespace
