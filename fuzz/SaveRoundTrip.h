@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 namespace fuzzsupport {
@@ -82,17 +83,48 @@ inline std::string Contents(const std::string& windowsPath) {
     std::abort();
 }
 
-// Saves the plug-in's project through its entry point into a fresh host file, as the host does; true when
-// the save answered success.
-inline bool SaveProject(const std::string& path) {
-    Write(path, kHostFile, sizeof kHostFile - 1);
+// Saves the plug-in's project through its entry point into a fresh host file (the host's part as the host
+// writes it, kHostFile unless given), as the host does; true when the save answered success.
+inline bool SaveProject(const std::string& path, const std::string& hostFile = kHostFile) {
+    Write(path, hostFile.data(), hostFile.size());
     return GetPluginApi()->SaveFile(path.c_str()) == 1;
 }
 
+// The project file without its CPU sections, as a host that wrote it would write its own part again: each
+// element from "<CPU" (followed by white space, '>' or "/>") through its first "</CPU>", or through the end
+// of its start tag when that closes it, is cut out. Nothing when a CPU section has no end to cut at: a
+// host never writes one into its own part, and the save would keep it there beside the plug-in's own.
+inline std::optional<std::string> HostPartOf(std::string text) {
+    for (std::size_t from = 0;;) {
+        const std::size_t start = text.find("<CPU", from);
+        if (start == std::string::npos || start + 4 >= text.size()) {
+            return text;
+        }
+        const char next = text[start + 4];
+        if (next != ' ' && next != '\t' && next != '\r' && next != '\n' && next != '>' && next != '/') {
+            from = start + 4;
+            continue;
+        }
+        const std::size_t tagEnd = text.find('>', start);
+        std::size_t end = std::string::npos;
+        if (tagEnd != std::string::npos && text[tagEnd - 1] == '/') {
+            end = tagEnd + 1;
+        } else if (const std::size_t close = text.find("</CPU>", start); close != std::string::npos) {
+            end = close + 6;
+        }
+        if (end == std::string::npos) {
+            return std::nullopt;
+        }
+        text.erase(start, end - start);
+        from = start;
+    }
+}
+
 // A file that a save answered success for must open again (OpenProjectFile) with no message box, and a
-// second save of what was opened, into a fresh host file at second, must write the same bytes. The document
-// then holds what the saved file held.
-inline void RequireReopens(const std::string& saved, const std::string& second) {
+// second save of what was opened, into a fresh host file at second (hostFile, as for the first save), must
+// write the same bytes. The document then holds what the saved file held.
+inline void RequireReopens(const std::string& saved, const std::string& second,
+                           const std::string& hostFile = kHostFile) {
     const std::string first = Contents(saved);
     const long boxes = Boxes().count;
     if (!OpenProjectFile(saved)) {
@@ -101,7 +133,7 @@ inline void RequireReopens(const std::string& saved, const std::string& second) 
     if (Boxes().count != boxes) {
         Finding("the saved file opens again only with a message box");
     }
-    if (!SaveProject(second)) {
+    if (!SaveProject(second, hostFile)) {
         Finding("the reopened project does not save");
     }
     const std::string again = Contents(second);

@@ -50,39 +50,58 @@ CView* CZELKpFormManager::AddView(const ZELKP_VIEW_CONTEXT* context, CRuntimeCla
         return nullptr; // the host destroyed it: the scope deletes it
     }
     view->ShowWindow(SW_HIDE);
+    if (view->GetSafeHwnd() == nullptr) {
+        return nullptr; // hiding it talked to the host, which destroyed it
+    }
     m_entries.push_back(FormEntry{view, name, image, selectedImage, -1});
     view->SetDlgCtrlID(static_cast<int>(HiddenViewId(m_entries.size() - 1)));
     return view;
 }
 
 void CZELKpFormManager::SelectView(unsigned index) {
-    if (index >= m_entries.size()) {
+    // Hiding the shown view takes the focus from its controls, and a page may announce what it brings into
+    // range then; showing, updating and activating a view talk to the host too. The host may destroy every
+    // page and open another project from inside any of these: no view is deleted before the selection
+    // ends, and the entry is looked up again after each step.
+    CZELKpHandlerScope scope;
+    if (!HoldsView(index, index < m_entries.size() ? m_entries[index].view : nullptr)) {
         return;
     }
-    CView* active = m_frame->GetActiveView();
     CView* view = m_entries[index].view;
-    if (active != nullptr) {
+    if (CView* active = m_frame->GetActiveView()) {
         // The frame's active view is taken to be the current entry's.
         active->SetDlgCtrlID(static_cast<int>(HiddenViewId(static_cast<std::size_t>(m_current))));
         active->ShowWindow(SW_HIDE);
-    }
-    if (view == nullptr) {
-        return;
-    }
-    view->SetDlgCtrlID(static_cast<int>(kShownViewId));
-    view->ShowWindow(SW_SHOW);
-    {
-        // The update talks to the host, which may destroy the view's window meanwhile: such a view is not
-        // made active, and its entry has gone with it.
-        CZELKpHandlerScope scope;
-        view->OnInitialUpdate();
-        if (view->GetSafeHwnd() == nullptr) {
+        if (!HoldsView(index, view)) {
             return;
         }
     }
+    view->SetDlgCtrlID(static_cast<int>(kShownViewId));
+    view->ShowWindow(SW_SHOW);
+    if (!HoldsView(index, view)) {
+        return;
+    }
+    // A view whose window went during its update is not made active.
+    view->OnInitialUpdate();
+    if (!HoldsView(index, view)) {
+        return;
+    }
     m_frame->SetActiveView(view, TRUE);
     m_frame->RecalcLayout(TRUE);
-    m_current = static_cast<int>(index);
+    if (HoldsView(index, view)) {
+        m_current = static_cast<int>(index);
+    }
+}
+
+void CZELKpFormManager::HideView() {
+    // Hiding takes the focus from the view's controls, which may talk to the host: the view is not deleted
+    // before the hiding ends.
+    CZELKpHandlerScope scope;
+    CView* active = m_frame != nullptr ? m_frame->GetActiveView() : nullptr;
+    if (active != nullptr) {
+        active->SetDlgCtrlID(static_cast<int>(HiddenViewId(static_cast<std::size_t>(m_current))));
+        active->ShowWindow(SW_HIDE);
+    }
 }
 
 void CZELKpFormManager::RemoveView(CZELKpFormView* view) {
@@ -94,6 +113,9 @@ void CZELKpFormManager::RemoveView(CZELKpFormView* view) {
 }
 
 int CZELKpFormManager::DestroyAllViews() {
+    // A view that had the focus may talk to the host as it goes: none is deleted, and so none of their
+    // addresses taken by a new view, before every entry has been visited.
+    CZELKpHandlerScope scope;
     while (!m_entries.empty()) {
         CView* view = m_entries.front().view;
         if (view != nullptr && view->GetSafeHwnd() != nullptr) {
@@ -105,6 +127,11 @@ int CZELKpFormManager::DestroyAllViews() {
         }
     }
     return 0;
+}
+
+bool CZELKpFormManager::HoldsView(std::size_t index, const CView* view) const {
+    return view != nullptr && index < m_entries.size() && m_entries[index].view == view &&
+           view->GetSafeHwnd() != nullptr;
 }
 
 const CZELKpFormManager::FormEntry* CZELKpFormManager::GetEntry(std::size_t index) const {

@@ -54,9 +54,12 @@ public:
                    int selectedImage);
     // Parks the frame's active view (as the current entry's), then shows the view of the entry in the pane,
     // runs its OnInitialUpdate and makes it the frame's active view; it becomes the current entry. An index
-    // at or beyond the entry count changes nothing; a view whose window the host destroyed during the
-    // update is not made active.
+    // at or beyond the entry count changes nothing. Every step may talk to the host: the selection stops
+    // where the entry no longer holds the view with its window (the host destroyed it, or replaced the
+    // pages), and only a selection that ran to its end changes the current entry.
     void SelectView(unsigned index);
+    // Parks the frame's active view as the current entry's, as every view not shown is parked.
+    void HideView();
     // Erases the view's entry; nothing else changes. Called when the view's window is gone.
     void RemoveView(CZELKpFormView* view);
     // Destroys every view's window; no entry is left. Returns 0.
@@ -72,6 +75,9 @@ public:
     int GetCurrent() const { return m_current; }
 
 private:
+    // The entry at the index holds the view, whose window is there.
+    bool HoldsView(std::size_t index, const CView* view) const;
+
     // Closing a project's pages takes their entries away from the front, one by one.
     std::deque<FormEntry> m_entries;
     int m_current = 0;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -206,11 +207,71 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
+// Where TinyXML ends a quoted value of its declaration that begins at p, after its closing quote; npos
+// where it stops (the text ends first, or a character reference it cannot read). The value as TinyXML
+// reads it goes to value when given. TinyXML reads a reference "&#" by searching the first ';' after it and
+// reading digits back from there to the last 'x' (or '#') before it, so that a reference may hide a quote;
+// it takes the low byte of the number, in a file not read as UTF-8 (the only one whose value is asked for).
+std::size_t TinyXmlQuotedValueEnd(std::string_view text, std::size_t p, char quote, bool utf8,
+                                  std::string* value) {
+    const std::size_t n = text.size();
+    while (p < n && text[p] != quote) {
+        const std::size_t step = StepAt(text, p, utf8);
+        if (step > 1 || text[p] != '&') {
+            if (value != nullptr) {
+                value->append(text.substr(p, step));
+            }
+            p += step;
+            continue;
+        }
+        if (p + 2 >= n || text[p + 1] != '#') {
+            // A named entity, or a lone '&' taken as it is.
+            static constexpr std::pair<std::string_view, char> kEntities[] = {
+                {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+            std::size_t length = 1;
+            char decoded = '&';
+            for (const auto& [name, c] : kEntities) {
+                if (text.substr(p, name.size()) == name) {
+                    length = name.size();
+                    decoded = c;
+                    break;
+                }
+            }
+            if (value != nullptr) {
+                *value += decoded;
+            }
+            p += length;
+            continue;
+        }
+        const bool hexadecimal = text[p + 2] == 'x';
+        const std::size_t semicolon = text.find(';', p + (hexadecimal ? 3 : 2));
+        if (semicolon == std::string_view::npos) {
+            return std::string_view::npos;
+        }
+        unsigned low = 0; // the number modulo 256
+        unsigned weight = 1;
+        for (std::size_t q = semicolon - 1; text[q] != (hexadecimal ? 'x' : '#'); --q) {
+            const int digit = DigitValue(text[q], hexadecimal);
+            if (digit < 0) {
+                return std::string_view::npos;
+            }
+            low = (low + weight * static_cast<unsigned>(digit)) & 0xFFu;
+            weight = (weight * (hexadecimal ? 16u : 10u)) & 0xFFu;
+        }
+        if (value != nullptr) {
+            *value += static_cast<char>(low);
+        }
+        p = semicolon + 1;
+    }
+    return p < n ? p + 1 : std::string_view::npos;
+}
+
 // Where TinyXML ends the declaration "<?xml" (in any case) at i: after its '>', or npos where it stops, at
 // an error or the end of the text. After "version", "encoding" or "standalone" (in any case, as prefixes)
 // it reads an attribute, whose quoted value may hold a '>'; any other word it steps over up to white space
-// or '>'.
-std::size_t TinyXmlDeclarationEnd(std::string_view text, std::size_t i, bool utf8) {
+// or '>'. The value of the last encoding attribute goes to encoding when given, as TinyXML keeps it: up to
+// its first zero byte.
+std::size_t TinyXmlDeclarationEnd(std::string_view text, std::size_t i, bool utf8, std::string* encoding) {
     const std::size_t n = text.size();
     std::size_t p = i + 5;
     while (p < n) {
@@ -219,8 +280,12 @@ std::size_t TinyXmlDeclarationEnd(std::string_view text, std::size_t i, bool utf
         }
         p = SkipTinyXmlSpace(text, p, utf8);
         const std::string_view rest = text.substr(std::min(p, n));
-        if (StartsWithNoCase(rest, "version") || StartsWithNoCase(rest, "encoding") ||
-            StartsWithNoCase(rest, "standalone")) {
+        const bool isVersion = StartsWithNoCase(rest, "version");
+        if (isVersion || StartsWithNoCase(rest, "encoding") || StartsWithNoCase(rest, "standalone")) {
+            std::string* value = !isVersion && StartsWithNoCase(rest, "encoding") ? encoding : nullptr;
+            if (value != nullptr) {
+                value->clear();
+            }
             // The name: letters, digits, '_', '-', '.', ':' and every byte from 0x7F on.
             for (++p; p < n; ++p) {
                 const auto c = static_cast<unsigned char>(text[p]);
@@ -237,18 +302,23 @@ std::size_t TinyXmlDeclarationEnd(std::string_view text, std::size_t i, bool utf
                 return std::string_view::npos;
             }
             if (text[p] == '"' || text[p] == '\'') {
-                const std::size_t close = FindStepping(text, p + 1, text[p], utf8);
-                if (close == std::string_view::npos) {
-                    return std::string_view::npos;
+                p = TinyXmlQuotedValueEnd(text, p + 1, text[p], utf8, value);
+                if (p == std::string_view::npos) {
+                    return p;
                 }
-                p = close + 1;
-                continue;
+            } else {
+                // A value without quotes ends at white space, '/' or '>'; a quote in it is an error.
+                for (; p < n && !IsXmlSpace(text[p]) && text[p] != '/' && text[p] != '>'; ++p) {
+                    if (text[p] == '"' || text[p] == '\'') {
+                        return std::string_view::npos;
+                    }
+                    if (value != nullptr) {
+                        *value += text[p];
+                    }
+                }
             }
-            // A value without quotes ends at white space, '/' or '>'; a quote in it is an error.
-            for (; p < n && !IsXmlSpace(text[p]) && text[p] != '/' && text[p] != '>'; ++p) {
-                if (text[p] == '"' || text[p] == '\'') {
-                    return std::string_view::npos;
-                }
+            if (value != nullptr) {
+                value->resize(std::min(value->size(), value->find('\0')));
             }
         } else {
             while (p < n && text[p] != '>' && !IsXmlSpace(text[p])) {
@@ -257,6 +327,12 @@ std::size_t TinyXmlDeclarationEnd(std::string_view text, std::size_t i, bool utf
         }
     }
     return std::string_view::npos;
+}
+
+// TinyXML reads a file as UTF-8 after a first declaration whose encoding is missing or empty or begins with
+// "UTF-8" or "UTF8" in any case; after any other, byte by byte.
+bool TinyXmlReadsAsUtf8(std::string_view encoding) {
+    return encoding.empty() || StartsWithNoCase(encoding, "utf-8") || StartsWithNoCase(encoding, "utf8");
 }
 
 struct StartTag {
@@ -384,7 +460,8 @@ std::string DisallowedXmlByteName(char byte) {
 namespace {
 
 // Where TinyXML begins to read a file as UTF-8: at its start when it begins with a byte-order mark, else
-// after the first declaration outside the root element if that names UTF-8 or no encoding, else nowhere.
+// after the first declaration outside the root element if TinyXML takes what that names for UTF-8, else
+// nowhere.
 enum class Utf8From { Start, FirstDeclaration, Never };
 
 // One pass of the check for the parser the rules name; for TinyXML, as it reads the file from utf8From on.
@@ -453,9 +530,12 @@ bool Scan(std::string_view text, const XmlCheckRules& rules, Utf8From utf8From, 
             // TinyXML ends a declaration it does not know at the first '>', its own after the values of its
             // attributes.
             const bool declaration = StartsWithNoCase(text.substr(i), "<?xml");
+            const bool namesEncoding = declaration && depth == 0 && utf8From == Utf8From::FirstDeclaration;
+            std::string encoding;
             std::size_t end = text.find('>', i + 2);
             if (declaration) {
-                const std::size_t after = TinyXmlDeclarationEnd(text, i, i >= utf8At);
+                const std::size_t after =
+                    TinyXmlDeclarationEnd(text, i, i >= utf8At, namesEncoding ? &encoding : nullptr);
                 end = after == std::string_view::npos ? after : after - 1;
             }
             if (outside() && (end == std::string_view::npos || text[end - 1] != '?')) {
@@ -464,9 +544,10 @@ bool Scan(std::string_view text, const XmlCheckRules& rules, Utf8From utf8From, 
             if (end == std::string_view::npos) {
                 return true;
             }
-            if (declaration && depth == 0 && utf8From == Utf8From::FirstDeclaration &&
-                utf8At == std::string_view::npos) {
-                utf8At = end + 1;
+            if (namesEncoding) {
+                // The first one decides.
+                utf8From = Utf8From::Never;
+                utf8At = TinyXmlReadsAsUtf8(encoding) ? end + 1 : utf8At;
             }
             i = end + 1;
         } else if (bang) {
@@ -545,9 +626,6 @@ bool CheckXmlText(std::string_view text, const XmlCheckRules& rules, XmlFault& f
     if (rules.parser != XmlParser::TinyXml) {
         return Scan(text, rules, Utf8From::Never, fault);
     }
-    // What the first declaration names is TinyXML's own reading of its value: the text must pass both ways.
-    if (text.starts_with("\xEF\xBB\xBF")) {
-        return Scan(text, rules, Utf8From::Start, fault);
-    }
-    return Scan(text, rules, Utf8From::Never, fault) && Scan(text, rules, Utf8From::FirstDeclaration, fault);
+    return Scan(text, rules, text.starts_with("\xEF\xBB\xBF") ? Utf8From::Start : Utf8From::FirstDeclaration,
+                fault);
 }

@@ -54,11 +54,12 @@ struct XmlCheckRules {
     bool strictOutsideRoot = false;
 };
 
-// A linear pass over the text (for TinyXML two: as it reads a file in UTF-8 and as it reads one in another
-// encoding), which ends every construct where the parser does: false with the fault when elements nest deeper
-// than kXmlMaxDepth, an element has more than kXmlMaxAttributes attributes (TinyXML's check for a repeated
-// attribute is quadratic), the text holds a byte FindDisallowedXmlByte finds or begins with a UTF-16
-// byte-order mark, a character reference in an element's text or an attribute's value (where the parsers
-// decode them) is not well-formed or names a character that XML does not allow, or a rule is broken.
-// Everything else, malformed or not, is left to the parser.
+// A linear pass over the text (for TinyXML as it reads it: as UTF-8 after a byte-order mark or from the
+// first declaration that names UTF-8 or no encoding, else byte by byte), which ends every construct where
+// the parser does: false with the fault when elements nest deeper than kXmlMaxDepth, an element has more
+// than kXmlMaxAttributes attributes (TinyXML's check for a repeated attribute is quadratic), the text holds
+// a byte FindDisallowedXmlByte finds or begins with a UTF-16 byte-order mark, a character reference in an
+// element's text or an attribute's value (where the parsers decode them) is not well-formed or names a
+// character that XML does not allow, or a rule is broken. Everything else, malformed or not, is left to the
+// parser.
 bool CheckXmlText(std::string_view text, const XmlCheckRules& rules, XmlFault& fault);

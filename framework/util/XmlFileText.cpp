@@ -2,6 +2,8 @@
 
 #include <boost/property_tree/xml_parser.hpp>
 
+#include <algorithm>
+#include <span>
 #include <string_view>
 
 namespace {
@@ -48,12 +50,13 @@ void AppendIndent(std::string& out, int level) {
     out.append(static_cast<std::size_t>(level * kIndent), ' ');
 }
 
-// An element's text: inline, or on a line of its own beside child elements.
-void AppendText(std::string& out, const std::string& text, int level, bool ownLine) {
+// An element's text: inline, or on a line of its own beside child elements; as CDATA when it must read back
+// exactly and the reader would change it.
+void AppendText(std::string& out, const std::string& text, int level, bool ownLine, bool exact) {
     if (ownLine) {
         AppendIndent(out, level);
     }
-    if (ReadsBackAsItIs(text)) {
+    if (!exact || ReadsBackAsItIs(text)) {
         out += boost::property_tree::xml_parser::encode_char_entities(text);
     } else {
         AppendCData(out, text);
@@ -64,8 +67,11 @@ void AppendText(std::string& out, const std::string& text, int level, bool ownLi
 }
 
 // The element of that name at the level; the tree's root (level -1) is no element, only its children are.
-void AppendElement(std::string& out, const std::string& name, const ptree& node, int level) {
+// exact when the element lies in one of the subtrees whose texts must read back as they are.
+void AppendElement(std::string& out, const std::string& name, const ptree& node, int level,
+                   std::span<const ptree* const> exactTexts, bool exact) {
     namespace xml = boost::property_tree::xml_parser;
+    exact = exact || std::find(exactTexts.begin(), exactTexts.end(), &node) != exactTexts.end();
     const std::string& attributes = xml::xmlattr<std::string>();
     bool hasElements = false;
     bool attributesOnly = node.data().empty();
@@ -96,7 +102,7 @@ void AppendElement(std::string& out, const std::string& name, const ptree& node,
         out += attributesOnly ? "/>\n" : (hasElements ? ">\n" : ">");
     }
     if (!node.data().empty()) {
-        AppendText(out, node.data(), level + 1, hasElements);
+        AppendText(out, node.data(), level + 1, hasElements, exact);
     }
     for (const auto& [key, child] : node) {
         if (key == attributes) {
@@ -106,9 +112,9 @@ void AppendElement(std::string& out, const std::string& name, const ptree& node,
             AppendIndent(out, level + 1);
             out += "<!--" + child.data() + "-->\n";
         } else if (key == xml::xmltext<std::string>()) {
-            AppendText(out, child.data(), level + 1, hasElements);
+            AppendText(out, child.data(), level + 1, hasElements, exact);
         } else {
-            AppendElement(out, key, child, level + 1);
+            AppendElement(out, key, child, level + 1, exactTexts, exact);
         }
     }
     if (level >= 0 && !attributesOnly) {
@@ -121,8 +127,8 @@ void AppendElement(std::string& out, const std::string& name, const ptree& node,
 
 } // namespace
 
-std::string XmlFileText(const ptree& tree) {
+std::string XmlFileText(const ptree& tree, std::span<const ptree* const> exactTexts) {
     std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
-    AppendElement(out, std::string(), tree, -1);
+    AppendElement(out, std::string(), tree, -1, exactTexts, false);
     return out;
 }

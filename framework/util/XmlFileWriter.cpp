@@ -24,9 +24,10 @@ std::string RefusalOf(std::string_view text) {
 
 } // namespace
 
-bool WriteXmlFile(const char* path, const boost::property_tree::ptree& tree, std::string& message) {
+bool WriteXmlFile(const char* path, const boost::property_tree::ptree& tree, std::string& message,
+                  std::span<const boost::property_tree::ptree* const> exactTexts) {
     // The whole text is made and checked before the file is touched.
-    const std::string text = XmlFileText(tree);
+    const std::string text = XmlFileText(tree, exactTexts);
     if (std::string refusal = RefusalOf(text); !refusal.empty()) {
         message = std::move(refusal);
         return false;

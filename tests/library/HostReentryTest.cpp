@@ -182,6 +182,15 @@ void EditFirstHandler(HostReentryTest& test) {
     testkit::DoubleClickListRow(list, 0);
 }
 
+// A level out of range in the page's edit, which the page brings into range, and announces, when the edit
+// loses the focus.
+void TypeOutOfRange(HostReentryTest& test, int edit) {
+    HWND control = test.Control(edit, "Edit");
+    ASSERT_NE(control, nullptr);
+    testkit::Clear(control);
+    testkit::TypeText(control, "999");
+}
+
 const ReentryPath kPaths[] = {
     // The timer page announces its ISR when shown, when its use box is clicked and when its level changes.
     {"TimerPageShown", -1, [](HostReentryTest& t) { Show(t, kTimerForm); },
@@ -195,6 +204,14 @@ const ReentryPath kPaths[] = {
      testsupport::OnObject(ZELKP_OBJ_ISR)},
     {"TimerLevelSpun", kTimerForm, [](HostReentryTest& t) { SpinUpLevel(t, IDC_PTIMER_LEVEL_SPIN); },
      testsupport::OnObject(ZELKP_OBJ_ISR)},
+    // Leaving a page takes the focus from its edit: a level typed out of range is announced as it is
+    // brought into range, while the form manager switches forms or the host hides the shown one.
+    {"TimerLevelLeftOnAFormSwitch", kTimerForm, [](HostReentryTest& t) { Show(t, kUartForm); },
+     testsupport::OnObject(ZELKP_OBJ_ISR), 0,
+     [](HostReentryTest& t) { TypeOutOfRange(t, IDC_PTIMER_LEVEL); }},
+    {"TimerLevelLeftAsTheFormIsHidden", kTimerForm,
+     [](HostReentryTest& t) { t.Command(ZELKP_CMD_HIDE_FORM); }, testsupport::OnObject(ZELKP_OBJ_ISR), 0,
+     [](HostReentryTest& t) { TypeOutOfRange(t, IDC_PTIMER_LEVEL); }},
     // The UART page: its channel's device, event flag and ISRs.
     {"UartPageShown", -1, [](HostReentryTest& t) { Show(t, kUartForm); },
      testsupport::OnObject(ZELKP_OBJ_DEVICE)},
@@ -204,6 +221,8 @@ const ReentryPath kPaths[] = {
      testsupport::OnObject(ZELKP_OBJ_DEVICE)},
     {"UartLevelSpun", kUartForm, [](HostReentryTest& t) { SpinUpLevel(t, IDC_UART_LEVEL_SPIN); },
      testsupport::OnObject(ZELKP_OBJ_EVENTFLAG)},
+    {"UartLevelLeftOnAFormSwitch", kUartForm, [](HostReentryTest& t) { Show(t, kTimerForm); },
+     testsupport::OnObject(ZELKP_OBJ_ISR), 0, [](HostReentryTest& t) { TypeOutOfRange(t, IDC_UART_LEVEL); }},
     // The Ethernet page asks the kernel plug-in for its tasks, then announces the controller's objects.
     {"EtherPageShownAtItsTasks", -1, [](HostReentryTest& t) { Show(t, kEtherForm); },
      testsupport::OnQuestion("CFG_TSK_OBJECT")},

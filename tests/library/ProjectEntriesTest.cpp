@@ -200,8 +200,9 @@ TEST_F(ProjectEntriesTest, TheSampleProjectOpenedAndSavedIntoTheSampleHostFile) 
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
-// The host's part is the host's data: a save writes its texts back as they were, white space and line
-// breaks included, and they stay so through every later save and open.
+// The host's part is the host's data: a save writes it back as the host wrote it in the writer's form, byte
+// for byte, texts with white space and line breaks included, so that what the host reads of its texts, as
+// they stand or trimmed, stays so through every later save and open.
 TEST_F(ProjectEntriesTest, ASaveWritesTheHostsTextsBackAsTheyWere) {
     Start();
     ASSERT_EQ(api().NewProject(0), 0);
@@ -211,36 +212,36 @@ TEST_F(ProjectEntriesTest, ASaveWritesTheHostsTextsBackAsTheyWere) {
                                  "    <OutputFolder>Z:\\my  work\\out</OutputFolder>\n"
                                  "    <Note>first line\n  second line</Note>\n"
                                  "    <Padded> at both ends </Padded>\n"
-                                 "  </Project>\n"
-                                 "</Ks7Project>\n";
-    const std::string path = Write("texts.7cf", hostPart);
-    auto texts = [&] {
+                                 "    <Blanks>&#32;  </Blanks>\n"
+                                 "  </Project>\n";
+    const std::string path = Write("texts.7cf", hostPart + "</Ks7Project>\n");
+    // What the host reads of its part: the texts as they stand, and as a reading that trims them gives them.
+    auto texts = [&](int flags) {
         ptree tree;
-        boost::property_tree::read_xml((folder.path / "texts.7cf").string(), tree);
+        boost::property_tree::read_xml((folder.path / "texts.7cf").string(), tree, flags);
         const ptree& project = tree.get_child("Ks7Project.Project");
         return std::vector<std::string>{project.get<std::string>("<xmlattr>.name"),
                                         project.get<std::string>("OutputFolder"),
-                                        project.get<std::string>("Note"), project.get<std::string>("Padded")};
+                                        project.get<std::string>("Note"), project.get<std::string>("Padded"),
+                                        project.get<std::string>("Blanks")};
     };
+    const int trimmed = boost::property_tree::xml_parser::trim_whitespace;
     const std::vector<std::string> asWritten{"two  blanks", "Z:\\my  work\\out", "first line\n  second line",
-                                             " at both ends "};
-    ASSERT_EQ(texts(), asWritten);
+                                             " at both ends ", "   "};
+    const std::vector<std::string> asTrimmed{"two  blanks", "Z:\\my work\\out", "first line second line",
+                                             "at both ends", " "};
+    ASSERT_EQ(texts(0), asWritten);
+    ASSERT_EQ(texts(trimmed), asTrimmed);
     for (int save = 1; save <= 2; ++save) {
         SCOPED_TRACE(save);
         EXPECT_EQ(api().SaveFile(path.c_str()), 1);
-        EXPECT_EQ(texts(), asWritten);
+        EXPECT_EQ(texts(0), asWritten);
+        EXPECT_EQ(texts(trimmed), asTrimmed);
         EXPECT_EQ(api().OpenProject(path.c_str()), 0);
     }
+    // The host's part byte for byte, the plug-in's section after it.
     const std::string saved = ReadBytes(folder.path / "texts.7cf");
-    EXPECT_NE(saved.find("<OutputFolder><![CDATA[Z:\\my  work\\out]]></OutputFolder>"), std::string::npos)
-        << saved;
-    EXPECT_EQ(saved.substr(0, saved.find("  <CPU")),
-              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Ks7Project version=\"3\">\n"
-              "  <Project name=\"two  blanks\">\n"
-              "    <OutputFolder><![CDATA[Z:\\my  work\\out]]></OutputFolder>\n"
-              "    <Note><![CDATA[first line\n  second line]]></Note>\n"
-              "    <Padded><![CDATA[ at both ends ]]></Padded>\n"
-              "  </Project>\n");
+    EXPECT_EQ(saved.substr(0, saved.find("  <CPU")), hostPart);
     EXPECT_TRUE(boxes.boxes.empty());
 }
 

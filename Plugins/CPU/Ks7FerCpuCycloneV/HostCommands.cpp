@@ -7,7 +7,6 @@
 #include "framework/host/FaultReport.h"
 #include "framework/host/ModulePaths.h"
 #include "framework/host/ZELKpDocument.h"
-#include "platform/mfc/FrameWnd.h"
 #include "platform/win32/Window.h"
 
 #include <algorithm>
@@ -76,8 +75,6 @@ int FormCommand(CKs7FerCpuBase& plugin, WPARAM index, LPARAM lParam) {
     if (command == nullptr || form == nullptr || form->view == nullptr) {
         return 0;
     }
-    // The handler may talk to the host, which may destroy the view meanwhile.
-    GUI::CZELKpHandlerScope scope;
     return form->view->OnCmdMsg(command->commandId, command->notifyCode, command->extra,
                                 command->handlerInfo);
 }
@@ -140,21 +137,13 @@ int SaveForm(CKs7FerCpuBase& plugin, WPARAM, LPARAM) {
         !view->IsKindOf(RUNTIME_CLASS(GUI::CZELKpFormView))) {
         return 0;
     }
-    // The save may talk to the host, which may destroy the view meanwhile.
-    GUI::CZELKpHandlerScope scope;
     static_cast<GUI::CZELKpFormView*>(view)->SaveData();
     return 1;
 }
 
 // Parks the shown view as the form manager parks every view it does not show.
 int HideForm(CKs7FerCpuBase& plugin, WPARAM, LPARAM) {
-    CFrameWnd* frame = plugin.m_formManager.GetFrame();
-    CView* active = frame != nullptr ? frame->GetActiveView() : nullptr;
-    if (active != nullptr) {
-        int current = plugin.m_formManager.GetCurrent();
-        active->SetDlgCtrlID(static_cast<int>(GUI::CZELKpFormManager::HiddenViewId(current)));
-        active->ShowWindow(SW_HIDE);
-    }
+    plugin.m_formManager.HideView();
     return 1;
 }
 
@@ -181,7 +170,10 @@ const struct {
 int CKs7FerCpuBase::OnHostCommand(UINT code, WPARAM wParam, LPARAM lParam) {
     for (const auto& command : kCommands) {
         if (command.code == code) {
-            // No exception may reach the host; the console keeps what went wrong.
+            // No exception may reach the host; the console keeps what went wrong. A command may talk to the
+            // host (a page's handler, a save, hiding a page that had the focus), which may destroy pages
+            // meanwhile: none is deleted before the command returns.
+            GUI::CZELKpHandlerScope scope;
             return Guarded("OnHostCommand", 0, [&] { return command.handler(*this, wParam, lParam); });
         }
     }

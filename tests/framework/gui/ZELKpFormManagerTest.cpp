@@ -8,6 +8,7 @@
 #include "platform/mfc/DataExchange.h"
 #include "platform/mfc/Exception.h"
 #include "platform/win32/CodePage.h"
+#include "platform/win32/Focus.h"
 #include "testkit/Dump.h"
 #include "testkit/Person.h"
 
@@ -133,6 +134,37 @@ IMPLEMENT_DYNCREATE(HostCallingView, PageView)
 BEGIN_MESSAGE_MAP(HostCallingView, PageView)
 ON_EN_CHANGE(1101, &HostCallingView::OnNameChange)
 END_MESSAGE_MAP()
+
+// Talks to the host when its name loses the focus, as a page announces the value it brought into range.
+class FocusLeavingView : public PageView {
+    DECLARE_DYNCREATE(FocusLeavingView)
+
+protected:
+    afx_msg void OnNameLeft() {
+        if (g_host) {
+            g_host(this);
+        }
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(FocusLeavingView, PageView)
+
+BEGIN_MESSAGE_MAP(FocusLeavingView, PageView)
+ON_EN_KILLFOCUS(1101, &FocusLeavingView::OnNameLeft)
+END_MESSAGE_MAP()
+
+// Takes the focus into its name in its update, as a page may that has the focus on an edit.
+class FocusTakingView : public FocusLeavingView {
+    DECLARE_DYNCREATE(FocusTakingView)
+
+public:
+    void OnInitialUpdate() override {
+        FocusLeavingView::OnInitialUpdate();
+        ::SetFocus(Name());
+    }
+};
+IMPLEMENT_DYNCREATE(FocusTakingView, FocusLeavingView)
 
 struct Seen {
     int id;
@@ -346,6 +378,15 @@ TEST_F(FormManagerTest, AViewThatTheHostDestroysInsideItsHandlerOutlivesTheHandl
     EXPECT_EQ(manager.GetCount(), 0u);
     EXPECT_EQ(g_liveViews, 0);
     EXPECT_EQ(frame.GetWindow(GW_CHILD), nullptr);
+    // Or as the new view is hidden, which takes the focus from its edit.
+    g_host = [](CView* view) {
+        g_host = nullptr;
+        view->DestroyWindow();
+    };
+    EXPECT_EQ(Add(RUNTIME_CLASS(FocusTakingView), "hidden after its update", 0), nullptr);
+    EXPECT_EQ(manager.GetCount(), 0u);
+    EXPECT_EQ(g_liveViews, 0);
+    EXPECT_EQ(frame.GetWindow(GW_CHILD), nullptr);
 
     g_host = nullptr;
     PageView* shown = Add(RUNTIME_CLASS(PageView), "A", 0);
@@ -381,6 +422,49 @@ TEST_F(FormManagerTest, AViewThatTheHostDestroysInsideItsHandlerOutlivesTheHandl
         EXPECT_EQ(g_liveViews, 1);
     }
     EXPECT_EQ(g_liveViews, 0);
+}
+
+// Leaving the shown page takes the focus from its edit, and the page talks to the host then. A host that
+// destroys every page and adds others meanwhile ends the selection (the entry at the index now holds
+// another page) and the hiding: nothing of the pages that went is touched, no new page is shown or made
+// active, and the current entry stays.
+TEST_F(FormManagerTest, AHostThatReplacesThePagesAsTheShownOneIsLeftEndsTheSelection) {
+    const struct {
+        const char* what;
+        std::function<void(GUI::CZELKpFormManager&)> leave;
+    } cases[] = {
+        {"another page selected", [](GUI::CZELKpFormManager& m) { m.SelectView(1); }},
+        {"the same page selected again", [](GUI::CZELKpFormManager& m) { m.SelectView(0); }},
+        {"the page hidden", [](GUI::CZELKpFormManager& m) { m.HideView(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PageView* left = Add(RUNTIME_CLASS(FocusLeavingView), "left", 0);
+        Add(RUNTIME_CLASS(PageView), "other", 1);
+        manager.SelectView(0);
+        ASSERT_EQ(frame.GetActiveView(), left);
+        ::SetFocus(left->Name());
+        std::vector<PageView*> added;
+        g_host = [&](CView*) {
+            g_host = nullptr;
+            while (manager.GetCount() > 0) {
+                manager.GetEntry(0)->view->DestroyWindow();
+            }
+            for (int i = 0; i < 3; ++i) {
+                added.push_back(Add(RUNTIME_CLASS(PageView), "added", i));
+            }
+        };
+        c.leave(manager);
+        EXPECT_EQ(g_host, nullptr); // the host was called
+        g_host = nullptr;
+        EXPECT_EQ(g_liveViews, 3);
+        ASSERT_EQ(manager.GetCount(), 3u);
+        EXPECT_EQ(SeenOf(added),
+                  (std::vector<Seen>{{0xE901, false, 1}, {0xE902, false, 1}, {0xE903, false, 1}}));
+        EXPECT_EQ(frame.GetActiveView(), nullptr);
+        EXPECT_EQ(manager.GetCurrent(), 0);
+        manager.DestroyAllViews();
+    }
 }
 
 TEST_F(FormManagerTest, DestroyAllViewsLeavesNoEntryEvenOfAViewThatGoesSilently) {

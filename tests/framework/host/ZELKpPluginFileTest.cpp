@@ -175,6 +175,7 @@ TEST_F(PluginFileTest, HostileFilesEndInAResultAndAMessageNamingTheCause) {
     const std::string huge = testsupport::HugeValue();
     const std::string dll = "<DllFile>d</DllFile>";
     const std::string utf8 = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+    const std::string sjis = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n";
     const testsupport::HostileInputs in("Plugin", dll);
     // On success the message is the DllFile read.
     const testsupport::TinyXmlCase cases[] = {
@@ -208,6 +209,19 @@ TEST_F(PluginFileTest, HostileFilesEndInAResultAndAMessageNamingTheCause) {
          {false, 1, 7149, kNestedTooDeep}},
         {{"a UTF-8 text in a file read as UTF-8", utf8 + "<Plugin><DllFile>\xE3\x81\x82</DllFile></Plugin>"},
          {true, 0, 0, "\xE3\x81\x82"}},
+        // A file that names another encoding TinyXML reads byte by byte: there code page 932 half-width
+        // katakana (0xA1 to 0xDF) and lead bytes (0xE0 to 0xEF) end nothing early.
+        {{"half-width katakana before end tags, in a file declared Shift_JIS",
+          sjis + "<Plugin>" + Repeat("<C>\xB0\xDE</C>", 300) + dll + "</Plugin>"},
+         {true, 0, 0, "d"}},
+        {{"lead bytes before end tags, in a file declared Shift_JIS",
+          sjis + "<Plugin>" + Repeat("<a>\xE3</a>", 40000) + dll + "</Plugin>"},
+         {true, 0, 0, "d"}},
+        // TinyXML reads a character reference in its declaration up to the first ';', over any quote; the
+        // quote after it ends the version's value, and the elements after the declaration are elements.
+        {{"a reference that hides a quote in the declaration",
+          "<?xml version=\"&#x\" x1; encoding=\"?>\n<Plugin>" + Nested("a", 40000) + "</Plugin><?x \"?>"},
+         {false, 2, 774, kNestedTooDeep}},
         {{"end tags inside tags TinyXML does not know",
           "<Plugin>" + Repeat("<a><\" </a>", 40000) + "</Plugin>"},
          {false, 1, 2559, kNestedTooDeep}},

@@ -43,9 +43,11 @@ TEST(XmlFileText, TextsThatReadBackAsTheyAreKeepTheWritersForm) {
     EXPECT_EQ(XmlFileText(ptree()), WritersText(ptree()));
 }
 
-// Element texts the reader would trim or shorten are written so that they read back the same, inline and
-// beside child elements; their written form is CDATA.
-TEST(XmlFileText, TextsWithWhiteSpaceTheReaderWouldChangeReadBackTheSame) {
+// Inside the subtrees the caller names, element texts the reader would trim or shorten are written so that
+// they read back the same, inline and beside child elements: as CDATA. Outside them the same texts are
+// written as the property tree's writer writes them, and a reading that takes texts as they stand gets them
+// back.
+TEST(XmlFileText, TextsTheReaderWouldChangeAreCdataOnlyInsideTheNamedSubtrees) {
     const struct {
         const char* what;
         std::string text;
@@ -66,18 +68,34 @@ TEST(XmlFileText, TextsWithWhiteSpaceTheReaderWouldChangeReadBackTheSame) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ptree tree;
-        tree.add("Root.Text", c.text);
-        ptree& beside = tree.add_child("Root.Beside", ptree(c.text));
-        beside.add("Child", "x");
-        const std::string text = XmlFileText(tree);
-        EXPECT_NE(text.find("<Text><![CDATA["), std::string::npos) << text;
+        auto fill = [&](ptree& part) {
+            part.add("Text", c.text);
+            part.add_child("Beside", ptree(c.text)).add("Child", "x");
+        };
+        ptree& own = tree.add_child("Root.Own", ptree());
+        fill(own);
+        fill(tree.add_child("Root.Other", ptree()));
+        const ptree* const named[] = {&own};
+        const std::string text = XmlFileText(tree, named);
+        EXPECT_NE(text.find("<Own>\n    <Text><![CDATA["), std::string::npos) << text;
+        ptree other;
+        other.add_child("Root.Other", tree.get_child("Root.Other"));
+        const std::string otherText = WritersText(other);
+        EXPECT_EQ(XmlFileText(other), otherText);
+        // The part outside, as the writer has it.
+        const std::string otherPart = otherText.substr(otherText.find("  <Other>"));
+        EXPECT_EQ(text.substr(text.find("  <Other>")), otherPart);
 
-        CTVKXmlReader reader(folder.Write("text.xml", text).c_str());
+        const std::string path = folder.Write("text.xml", text);
+        CTVKXmlReader reader(path.c_str());
         std::string error;
         ASSERT_TRUE(reader.Read(error)) << error;
-        EXPECT_EQ(reader.tree.get<std::string>("Root.Text"), c.text);
-        EXPECT_EQ(reader.tree.get<std::string>("Root.Beside"), c.text);
-        EXPECT_EQ(reader.tree.get<std::string>("Root.Beside.Child"), "x");
+        EXPECT_EQ(reader.tree.get<std::string>("Root.Own.Text"), c.text);
+        EXPECT_EQ(reader.tree.get<std::string>("Root.Own.Beside"), c.text);
+        EXPECT_EQ(reader.tree.get<std::string>("Root.Own.Beside.Child"), "x");
+        CTVKXmlReader asWritten(path.c_str());
+        ASSERT_TRUE(asWritten.Read(error, CTVKXmlReader::Texts::AsWritten)) << error;
+        EXPECT_EQ(asWritten.tree.get<std::string>("Root.Other.Text"), c.text);
     }
     EXPECT_TRUE(boxes.boxes.empty());
 }
@@ -85,8 +103,9 @@ TEST(XmlFileText, TextsWithWhiteSpaceTheReaderWouldChangeReadBackTheSame) {
 TEST(XmlFileText, ACdataEndInsideATextSplitsTheSection) {
     ptree tree;
     tree.add("T", " a]]>b");
-    EXPECT_EQ(XmlFileText(tree), "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-                                 "<T><![CDATA[ a]]]]><![CDATA[>b]]></T>\n");
+    const ptree* const named[] = {&tree};
+    EXPECT_EQ(XmlFileText(tree, named), "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                        "<T><![CDATA[ a]]]]><![CDATA[>b]]></T>\n");
 }
 
 } // namespace

@@ -89,11 +89,11 @@ TEST(XmlFileWriter, WritesOnlyWhatTheReadersTakeBack) {
     // The writer's text around a root's own text: the declaration, "<Root>", "</Root>" and a line feed.
     const std::size_t around =
         std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Root></Root>\n").size();
-    // A text of blanks only, which the writer puts whole into one CDATA section (the reader would trim it
-    // otherwise; a text of other bytes it escapes byte by byte, slowly under the sanitizers), so that the
-    // file has the given size.
+    // A text of blanks only, which the writer writes as a reference to the first and the others as they are
+    // (a text of other bytes it escapes byte by byte, slowly under the sanitizers), so that the file has the
+    // given size.
     auto blanksFor = [&](std::size_t fileSize) {
-        return std::string(fileSize - around - std::string("<![CDATA[]]>").size(), ' ');
+        return std::string(fileSize - around - (std::string("&#32;").size() - 1), ' ');
     };
     const struct {
         const char* what;

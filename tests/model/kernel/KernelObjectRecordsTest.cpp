@@ -1,5 +1,6 @@
 #include "KernelRecordFields.h"
 
+#include "support/FieldDefaults.h"
 #include "support/MarkupText.h"
 #include "support/PtreeDump.h"
 #include "support/RecordLayout.h"
@@ -158,6 +159,20 @@ TEST(KernelObjectRecords, TablesNameEveryMemberInDeclaredOrder) {
         TableLayoutFault<CZELKMailbox>(kKernelObjBaseFields, std::tuple{id, maxPriority, attribute, extra})
             .rfind("maxPriority lies at", 0),
         0u);
+}
+
+// A new record holds, in every member with a key, what reading gives when the key is missing.
+TEST(KernelObjectRecords, AFreshRecordHoldsEachRowsReadDefault) {
+    using Kernel::kKernelObjBaseFields;
+    using testsupport::RowsAwayFromTheirReadDefault;
+    using Labels = std::vector<std::string>;
+    EXPECT_EQ(RowsAwayFromTheirReadDefault<CZELKTask>(kKernelObjBaseFields, kTaskFields), Labels{});
+    EXPECT_EQ(RowsAwayFromTheirReadDefault<CZELKSemaphore>(kKernelObjBaseFields, kSemaphoreFields), Labels{});
+    EXPECT_EQ(RowsAwayFromTheirReadDefault<CZELKEventFlag>(kKernelObjBaseFields, kEventFlagFields), Labels{});
+    EXPECT_EQ(RowsAwayFromTheirReadDefault<CZELKMailbox>(kKernelObjBaseFields, kMailboxFields), Labels{});
+    EXPECT_EQ(RowsAwayFromTheirReadDefault<CZELKIsr>(kKernelObjBaseFields, kIsrFields), Labels{});
+    EXPECT_EQ(RowsAwayFromTheirReadDefault<CZELKDev>(kKernelObjBaseFields, kDevFields), Labels{});
+    EXPECT_EQ(RowsAwayFromTheirReadDefault<CZELKExc>(kKernelObjBaseFields, kExcFields), Labels{});
 }
 
 TEST(KernelObjectRecords, BaseAttributesAsRead) {

@@ -115,8 +115,8 @@ bool CCortexARConfigs::SaveXml(const char* exportPath, const ZELKP_PROJECT_VERSI
 bool CCortexARConfigs::Save(const char* path, const ZELKP_PROJECT_VERSION* version,
                             const std::string& format) {
     return GuardedWith(IgnoreFault, false, [&] {
-        // The host's part is written back as it is: its texts as the file holds them, which the writer keeps
-        // through CDATA, not as a reading for values would trim them.
+        // The host's part is written back as it is: its texts as the file holds them, not as a reading for
+        // values would trim them, in the writer's form, as the host writes them.
         CTVKXmlReader reader(path);
         std::string error;
         if (!reader.Read(error, CTVKXmlReader::Texts::AsWritten)) {
@@ -144,8 +144,10 @@ bool CCortexARConfigs::Save(const char* path, const ZELKP_PROJECT_VERSION* versi
         WriteCores(cpu, format);
         WritePeripherals(cpu, format);
 
+        // The plug-in's own texts open again as they were saved: CDATA where a reading would change them.
+        const ptree* const exactTexts[] = {&cpu};
         std::string message;
-        if (!WriteXmlFile(path, reader.tree, message)) {
+        if (!WriteXmlFile(path, reader.tree, message, exactTexts)) {
             std::string text;
             ShowXmlError(text, path != nullptr ? path : "", 0, message);
             return false;

@@ -1,6 +1,7 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/project/PeripheralRecords.h"
 
 #include "Plugins/CPU/Ks7FerCpuCycloneV/project/PeripheralRecordFields.h"
+#include "support/FieldDefaults.h"
 #include "support/MarkupText.h"
 #include "support/RecordLayout.h"
 
@@ -114,6 +115,23 @@ TEST(PeripheralRecords, TablesNameEveryMemberInDeclaredOrder) {
     EXPECT_EQ(testsupport::TableLayoutFault<CPTimer>(PeripheralFields::kPTimer), "");
     EXPECT_EQ(testsupport::TableLayoutFault<CUart>(PeripheralFields::kUart), "");
     EXPECT_EQ(testsupport::TableLayoutFault<CEther>(PeripheralFields::kEther), "");
+}
+
+// A new record holds, in every member with a key, what reading gives when the key is missing, but for the
+// rows listed here: there a new record and a file's element without the key differ on purpose.
+TEST(PeripheralRecords, AFreshRecordHoldsEachRowsReadDefaultButTheListedOnes) {
+    using testsupport::RowsAwayFromTheirReadDefault;
+    using Labels = std::vector<std::string>;
+    EXPECT_EQ(RowsAwayFromTheirReadDefault<CIntc>(PeripheralFields::kIntc), Labels{});
+    EXPECT_EQ(RowsAwayFromTheirReadDefault<CPTimer>(PeripheralFields::kPTimer), Labels{});
+    // id: a new channel's device id comes from the chip's markup (its CFG_UARTID, else "DID_UART" and the
+    // channel's number) as the configuration is made; a file's channel without one reads "DID_UART".
+    EXPECT_EQ(RowsAwayFromTheirReadDefault<CUart>(PeripheralFields::kUart), Labels{"id"});
+    // name: a new controller is named by its place as the configuration is made (Ethernet0, Ethernet1,
+    // ...); a file's controller without a name reads the first's. checksumMode: a new controller starts at
+    // option value 3, a file's controller without CFG_ETHER_CSUM_MODE reads 0.
+    EXPECT_EQ(RowsAwayFromTheirReadDefault<CEther>(PeripheralFields::kEther),
+              (Labels{"name", "checksumMode"}));
 }
 
 // Every keyed field is overwritten, so a changed record shows each read default; the control task of an

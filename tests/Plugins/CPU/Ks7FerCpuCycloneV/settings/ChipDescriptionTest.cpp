@@ -191,6 +191,11 @@ TEST_F(ChipFileTest, HostileFilesEndInAResultAndAMessageNamingTheCause) {
         {in.utf16, {false, 1, 1, "a UTF-16 file, which is not read"}},
         {in.utf8WithMark, {true, 0, 0, "V//A9: N(,'')[]"}},
         {in.crlfLineEnds, {true, 0, 0, "V//A9: N(,'')[]"}},
+        // Code page 932 half-width katakana, in a file TinyXML reads byte by byte.
+        {{"half-width katakana in a file declared Shift_JIS",
+          "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<chips>" +
+              testsupport::Repeat("<C>\xB0\xDE</C>", 300) + chip + "</chips>"},
+         {true, 0, 0, "V//A9: N(,'')[]"}},
         {{"CRLF, fault on line 3", "<r core='B'>\r\n <chip name='B'>\r\n  </chips>\r\n</r>"},
          {false, 3, 9, "Error reading end tag."}},
         {in.pipe, {false, 0, 0, "Failed to open file"}},
