@@ -27,7 +27,8 @@ void WriteTextAnswer(int type, void* out, std::string_view text) {
     }
     const std::size_t length = std::min(text.size(), kMaxAnswerText);
     char* buffer = static_cast<char*>(out);
-    std::memcpy(buffer, text.data(), length);
+    // An empty view may hold no pointer at all, which memcpy must not be given.
+    std::copy_n(text.data(), length, buffer);
     buffer[length] = '\0';
 }
 
