@@ -1,7 +1,6 @@
 #include "platform/win32/ControlSupport.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 
 namespace platform::detail {
@@ -40,11 +39,22 @@ LRESULT CopyText(const std::string& text, char* buffer, std::size_t bufferMax) {
     return static_cast<LRESULT>(length);
 }
 
+namespace {
+
+// Only the ASCII letters fold, whatever locale the process has set: any other byte may be part of a code
+// page 932 character. A sorted list view compares a row's label with every place it tries.
+int FoldAscii(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte;
+}
+
+} // namespace
+
 int CompareNoCase(const std::string& a, const std::string& b) {
     std::size_t count = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < count; ++i) {
-        int left = std::tolower(static_cast<unsigned char>(a[i]));
-        int right = std::tolower(static_cast<unsigned char>(b[i]));
+        int left = FoldAscii(a[i]);
+        int right = FoldAscii(b[i]);
         if (left != right) {
             return left < right ? -1 : 1;
         }

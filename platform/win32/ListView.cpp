@@ -61,7 +61,7 @@ std::string& RowText(Row& row, int subItem) {
 }
 
 // A text given to the list; LPSTR_TEXTCALLBACKA asks the parent for the text later and is shown as empty.
-std::string GivenText(LPCSTR text) {
+const char* GivenText(LPCSTR text) {
     return text != nullptr && text != LPSTR_TEXTCALLBACKA ? text : "";
 }
 
@@ -236,7 +236,9 @@ int InsertRow(HWND window, ListState& state, const LVITEMA* item) {
         index = SortedPlace(state, order, text);
     }
     Row row;
-    row.texts.push_back(text);
+    // Room for a text in every column, which the page usually fills next.
+    row.texts.reserve(std::max<std::size_t>(state.columns.size(), 1));
+    row.texts.push_back(std::move(text));
     if ((item->mask & LVIF_PARAM) != 0) {
         row.param = item->lParam;
     }
@@ -438,7 +440,7 @@ LRESULT SetItemText(ListState& state, WPARAM index, const LVITEMA* item) {
     if (item == nullptr || !ValidRow(state, index)) {
         return FALSE;
     }
-    RowText(state.rows[index], item->iSubItem) = GivenText(item->pszText);
+    RowText(state.rows[index], item->iSubItem).assign(GivenText(item->pszText));
     if (item->iSubItem <= 0) {
         Relabelled(state, index);
     }
