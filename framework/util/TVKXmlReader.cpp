@@ -7,12 +7,71 @@
 #include <boost/property_tree/xml_parser.hpp>
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
 
 namespace {
 
 namespace xml = boost::property_tree::xml_parser;
 
 namespace rapidxml = boost::property_tree::detail::rapidxml;
+
+using Tree = boost::property_tree::ptree;
+
+// Turns the parsed document into the property tree that read_xml_node makes of it with no_comments: an
+// element a child of its name, its attributes the children of "<xmlattr>" with their values as data, its
+// texts and CDATA sections one after the other as its data. The tree has only a copying push_back, and
+// read_xml_node makes two more copies of an empty tree for every element and attribute; here each new
+// child is copied from one empty child of its name, made once for the file.
+class TreeBuilder {
+public:
+    void Append(rapidxml::xml_node<char>* node, Tree& tree) {
+        switch (node->type()) {
+        case rapidxml::node_element: {
+            Tree& element = tree.push_back(Empty({node->name(), node->name_size()}))->second;
+            if (rapidxml::xml_attribute<char>* attribute = node->first_attribute()) {
+                Tree& attributes = element.push_back(Empty(m_attributes))->second;
+                for (; attribute != nullptr; attribute = attribute->next_attribute()) {
+                    Tree& value =
+                        attributes.push_back(Empty({attribute->name(), attribute->name_size()}))->second;
+                    value.data().assign(attribute->value(), attribute->value_size());
+                }
+            }
+            for (rapidxml::xml_node<char>* child = node->first_node(); child != nullptr;
+                 child = child->next_sibling()) {
+                Append(child, element);
+            }
+            break;
+        }
+        case rapidxml::node_data:
+        case rapidxml::node_cdata:
+            tree.data().append(node->value(), node->value_size());
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    const Tree::value_type& Empty(std::string_view name) {
+        auto found = m_empty.find(name);
+        if (found == m_empty.end()) {
+            auto made = std::make_unique<Tree::value_type>(
+                std::piecewise_construct, std::forward_as_tuple(name), std::forward_as_tuple());
+            const std::string_view key = made->first;
+            found = m_empty.emplace(key, std::move(made)).first;
+        }
+        return *found->second;
+    }
+
+    const std::string m_attributes = xml::xmlattr<std::string>();
+    // By their names, which they hold.
+    std::unordered_map<std::string_view, std::unique_ptr<Tree::value_type>> m_empty;
+};
 
 // What read_xml does after copying its stream into a buffer, done on the text that is already in memory:
 // the copy through a stream's iterator cost more than the parse itself. With the parser's flags of
@@ -27,9 +86,10 @@ void ParseXmlText(std::string& text, boost::property_tree::ptree& tree) {
         rapidxml::xml_document<char> document;
         document.parse<Flags>(text.data());
         boost::property_tree::ptree local;
+        TreeBuilder builder;
         for (rapidxml::xml_node<char>* child = document.first_node(); child != nullptr;
              child = child->next_sibling()) {
-            xml::read_xml_node(child, local, xml::no_comments);
+            builder.Append(child, local);
         }
         tree.swap(local);
     } catch (const rapidxml::parse_error& error) {

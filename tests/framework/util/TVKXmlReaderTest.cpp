@@ -4,6 +4,7 @@
 #include "support/MessageBoxRecorder.h"
 #include "support/TempFolder.h"
 
+#include <boost/property_tree/xml_parser.hpp>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -78,6 +79,39 @@ TEST(TVKXmlReader, ValidFileReplacesTheTreeTrimmedWithoutComments) {
     EXPECT_EQ(e.data(), "two words");
     EXPECT_EQ(e.get<std::string>("f"), "x");
     EXPECT_EQ(e.count("<xmlcomment>"), 0u);
+}
+
+// The reader builds its tree itself from the parsed document: for every kind of content, the tree the
+// property tree's own read_xml gives, trimmed and without comments, key for key and text for text.
+TEST(TVKXmlReader, TheTreeIsTheOnePropertyTreesReadXmlGives) {
+    const char* const documents[] = {
+        "<a/>",
+        "<a x=\"1\" y=\"\" z=\" two  words \"/>",
+        "<a><b x=\"1\"/><b x=\"2\"><b x=\"3\"/></b><c/><b/></a>",
+        "<a>  text  <b>inner</b> more <![CDATA[ raw <b> ]]>  tail  </a>",
+        "<a><![CDATA[]]></a>",
+        "<a>&lt;&amp;&gt;&quot;&apos;&#65;&#x3042;</a>",
+        "<a><!-- c --><b/><?pi data?><!-- d --></a>",
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE a>\n<!-- before -->\n<a>x</a>\n<!-- after -->",
+        "<ns:a ns:x=\"1\"><ns:b/></ns:a>",
+        "<AnElementNameLongerThanFifteen AnAttributeNameLongerThanFifteen=\"a value longer than fifteen\">"
+        "<AnElementNameLongerThanFifteen/></AnElementNameLongerThanFifteen>",
+        "<a>\n  <b>\n    \n  </b>\n</a>",
+        "<a x=\"&lt;1&gt;\" x2=\"tab\tand&#10;line\">ハンドラ<b>例</b></a>",
+    };
+    TempFolder folder;
+    for (const char* document : documents) {
+        SCOPED_TRACE(document);
+        const std::string path = folder.Write("same.xml", document);
+        CTVKXmlReader reader(path.c_str());
+        std::string error;
+        ASSERT_TRUE(reader.Read(error)) << error;
+        boost::property_tree::ptree expected;
+        boost::property_tree::read_xml(folder.Native("same.xml"), expected,
+                                       boost::property_tree::xml_parser::trim_whitespace |
+                                           boost::property_tree::xml_parser::no_comments);
+        EXPECT_TRUE(reader.tree == expected);
+    }
 }
 
 // The save's reading: the text of an element without child elements as it is written, white space and
