@@ -225,20 +225,18 @@ std::size_t TinyXmlQuotedValueEnd(std::string_view text, std::size_t p, char quo
             continue;
         }
         if (p + 2 >= n || text[p + 1] != '#') {
-            // A named entity, or a lone '&' taken as it is.
+            // A named entity, or a '&' that begins none: TinyXML steps over that one and keeps nothing of it.
             static constexpr std::pair<std::string_view, char> kEntities[] = {
                 {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
             std::size_t length = 1;
-            char decoded = '&';
             for (const auto& [name, c] : kEntities) {
                 if (text.substr(p, name.size()) == name) {
                     length = name.size();
-                    decoded = c;
+                    if (value != nullptr) {
+                        *value += c;
+                    }
                     break;
                 }
-            }
-            if (value != nullptr) {
-                *value += decoded;
             }
             p += length;
             continue;
