@@ -1,4 +1,6 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuBase.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/document/A9Document.h"
+#include "Plugins/CPU/Ks7FerCpuCycloneV/document/CortexARDocument.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/document/CycloneVDocument.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/document/ParameterAnswers.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/project/CycloneVConfigs.h"
@@ -25,6 +27,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <variant>
 #include <vector>
@@ -234,6 +237,19 @@ const KeyCase kKeyCases[] = {
     {"CFG_UART", 0, kInt, 0, F},
     {"CFG_ETHER_INTILVL", 0, kInt, 0, F}, // the project file's name, not the question's
 };
+
+// A question goes to the rows of its key in the order the layers give them, and each layer gives its
+// tables in an order of its own; that order decides nothing as long as no key stands in two tables.
+TEST(DocumentParamLayers, NoKeyStandsInTwoTablesOfTheLayers) {
+    std::set<std::string_view> keys;
+    for (const auto layer : {CCortexARDocument::ParamEntries(), CA9Document::ParamEntries(),
+                             CCycloneVDocument::ParamEntries()}) {
+        for (const auto& entry : layer) {
+            EXPECT_TRUE(keys.insert(entry.key).second) << entry.key;
+        }
+    }
+    EXPECT_GT(keys.size(), 60u);
+}
 
 TEST_F(DocumentParamTest, EveryKeyOfEveryLayerOnTheSampleProject) {
     for (const KeyCase& c : kKeyCases) {
