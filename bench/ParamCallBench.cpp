@@ -10,6 +10,7 @@
 #include "framework/host/ZELKpApp.h"
 #include "framework/host/ZELKpDocument.h"
 #include "framework/script/ScriptFunctions.h"
+#include "support/StubDocument.h"
 
 #include <lua.hpp>
 
@@ -24,19 +25,8 @@ namespace {
 constexpr int kHostQuestions = 100000;
 
 // A document whose every answer is trivial: the index, or an empty text.
-class TrivialDocument : public CZELKpDocument {
+class TrivialDocument : public testsupport::StubDocument {
 public:
-    CZELKConfigs* GetConfigs() override { return nullptr; }
-    QUARN::CZELKQuarnSettings* GetSettings() override { return nullptr; }
-    CZELKConfigs* CreateData() override { return nullptr; }
-    void Clear() override {}
-    bool LoadProject(const char*) override { return false; }
-    bool SaveFile(const char*) override { return false; }
-    bool LoadMarkup(const char*) override { return false; }
-    int GenerateOutput(const char*, ZELKP_LOG_CALLBACK) override { return 0; }
-    int AuxCommand(UINT, ZELKP_LOG_CALLBACK) override { return 0; }
-    bool AuxCheck(UINT, ZELKP_LOG_CALLBACK) override { return false; }
-    bool Validate(ZELKP_LOG_CALLBACK) override { return true; }
     __attribute__((noinline)) int GetParam(const char*, int type, int index, int, void* out,
                                            const void*) override {
         if (out == nullptr) {
@@ -49,7 +39,6 @@ public:
         }
         return 1;
     }
-    int QueryPeripheral(const ZELKP_PERIPH_QUERY*) override { return 0; }
 };
 
 // A state with the script functions, holding the compiled loop over the mix and the mix as a table of
