@@ -19,6 +19,11 @@ std::string RefusalOf(std::string_view text) {
         return "the file would be larger than " + std::to_string(kXmlMaxFileSize / (1024u * 1024u)) +
                " MiB, which the plug-in does not read";
     }
+    // The readers' own check last, so that no limit of theirs (nesting, attributes on an element) is left
+    // to how the tree was made.
+    if (XmlFault fault; !CheckXmlText(text, XmlCheckRules{}, fault)) {
+        return "the text to save holds " + fault.message + ", which the plug-in does not read";
+    }
     return std::string();
 }
 

@@ -112,6 +112,32 @@ TEST(XmlFileWriter, WritesOnlyWhatTheReadersTakeBack) {
          "the file would be larger than 64 MiB, which the plug-in does not read", 0},
         {"as large as the readers take", [&](ptree& root) { root.data() = blanksFor(kXmlMaxFileSize); }, "",
          kXmlMaxFileSize},
+        {"elements nested deeper than the readers take",
+         [](ptree& root) {
+             ptree* at = &root;
+             for (int level = 0; level < kXmlMaxDepth; ++level) {
+                 at = &at->add_child("Deeper", ptree());
+             }
+             at->data() = "x"; // an element with a text has its end tag
+         },
+         "the text to save holds elements nested deeper than 256 levels, which the plug-in does not read", 0},
+        {"more attributes on an element than the readers take",
+         [](ptree& root) {
+             for (int i = 0; i <= kXmlMaxAttributes; ++i) {
+                 root.put("<xmlattr>.a" + std::to_string(i), "v");
+             }
+         },
+         "the text to save holds more than 256 attributes on one element, which the plug-in does not read",
+         0},
+        {"as deep as the readers take",
+         [](ptree& root) {
+             ptree* at = &root;
+             for (int level = 1; level < kXmlMaxDepth; ++level) {
+                 at = &at->add_child("Deeper", ptree());
+             }
+             at->data() = "x";
+         },
+         "", 0},
         {"tab, line ends and code page 932 bytes",
          [](ptree& root) { root.put("<xmlattr>.a", "a\tb\r\n\x83\x5C\x95\x5C\x81\x40"); }, "", 0},
     };
