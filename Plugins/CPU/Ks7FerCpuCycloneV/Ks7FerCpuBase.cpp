@@ -164,17 +164,6 @@ bool CKs7FerCpuBase::LoadChipMarkup() {
     return m_document->LoadMarkup(path.c_str());
 }
 
-bool CKs7FerCpuBase::ReadChipIdentity(const char* projectPath, std::string* vendor, std::string* chip,
-                                      std::string* target) {
-    CTVKXmlReader reader(projectPath);
-    std::string error;
-    if (!reader.Read(error)) {
-        return false;
-    }
-    ReadChipIdentityFrom(reader.tree, vendor, chip, target);
-    return true;
-}
-
 void CKs7FerCpuBase::ReadChipIdentityFrom(const boost::property_tree::ptree& project, std::string* vendor,
                                           std::string* chip, std::string* target) {
     *vendor = project.get("Ks7Project.CPU.chip.<xmlattr>.vendor", std::string());

@@ -53,11 +53,8 @@ public:
     // Loads the chip's markup, which the chip table names relative to the chip-description file, into the
     // document. False, with nothing loaded, when the table does not list the chip.
     virtual bool LoadChipMarkup();
-    // The chip identity that the project file's CPU section names; each text is empty when the file lacks
-    // it. False when the file cannot be read: that has been reported, and the three texts are as they were.
-    virtual bool ReadChipIdentity(const char* projectPath, std::string* vendor, std::string* chip,
-                                  std::string* target);
-    // The same from the tree of a project file already read.
+    // The chip identity that the CPU section of a project file's tree names; each text is empty when the
+    // file lacks it.
     static void ReadChipIdentityFrom(const boost::property_tree::ptree& project, std::string* vendor,
                                      std::string* chip, std::string* target);
 

@@ -26,7 +26,7 @@
 #include <variant>
 #include <vector>
 
-// A key's text and its hash, worked out once for a question and used by every layer's table.
+// A key's text and its hash, worked out once for a question and used by the index of every layer's rows.
 struct ParamKey {
     // The key of name; a null name gives a key with null text, which no table holds.
     static constexpr ParamKey Of(const char* name) {
@@ -132,9 +132,8 @@ struct ParamEntry {
     bool (*answer)(Base& document, const ParamRequest& request) = nullptr;
 };
 
-// A layer's table: its rows, and a hash table over their keys made with them (at compile time). A mask of
-// one bit of each key's hash turns most questions for other layers' keys away before the hash table is
-// searched; the rest cost a compare of hashes or two. Every key appears once.
+// A layer's table: its rows with their keys' hashes, worked out with them (at compile time), for the index
+// of every layer's rows (ParamEntries, ParamIndex). Every key appears once.
 template <class Document, std::size_t N>
 class ParamTable {
 public:
@@ -146,17 +145,11 @@ public:
         for (std::size_t i = 0; i < N; ++i) {
             m_rows[i] = rows[i];
             m_hashes[i] = ParamKey::HashOf(rows[i].key);
-            m_filter |= FilterBit(m_hashes[i]);
             for (std::size_t j = 0; j < i; ++j) {
                 if (rows[j].key == rows[i].key) {
                     throw "a key appears twice in one table"; // not a constant expression: the build fails
                 }
             }
-            std::size_t slot = m_hashes[i] & (kSlots - 1);
-            while (m_slots[slot] != 0) {
-                slot = (slot + 1) & (kSlots - 1);
-            }
-            m_slots[slot] = static_cast<std::uint8_t>(i + 1);
         }
     }
 
@@ -164,34 +157,9 @@ public:
     constexpr const Row& RowAt(std::size_t i) const { return m_rows[i]; }
     constexpr std::uint64_t HashAt(std::size_t i) const { return m_hashes[i]; }
 
-    // The row of exactly that key (compared in full, case-sensitively), or null.
-    const Row* Find(const ParamKey& key) const {
-        if (key.text.data() == nullptr || (m_filter & FilterBit(key.hash)) == 0) {
-            return nullptr;
-        }
-        for (std::size_t slot = key.hash & (kSlots - 1);; slot = (slot + 1) & (kSlots - 1)) {
-            const std::size_t entry = m_slots[slot];
-            if (entry == 0) {
-                return nullptr;
-            }
-            if (m_hashes[entry - 1] == key.hash && m_rows[entry - 1].key == key.text) {
-                return &m_rows[entry - 1];
-            }
-        }
-    }
-
 private:
-    // At least twice as many slots as rows, so that a search meets an empty slot soon.
-    static constexpr std::size_t kSlots = std::bit_ceil(2 * N);
-    static_assert(N < 255, "a slot holds a row's position plus one in a byte");
-
-    // The mask bit of a hash: picked by its top 6 bits, which the slots do not use.
-    static constexpr std::uint64_t FilterBit(std::uint64_t hash) { return std::uint64_t{1} << (hash >> 58); }
-
     std::array<Row, N> m_rows{};
     std::array<std::uint64_t, N> m_hashes{};
-    std::array<std::uint8_t, kSlots> m_slots{}; // 0 for an empty slot, else the row's position plus one
-    std::uint64_t m_filter = 0;                 // the mask bits of the keys' hashes
 };
 
 // The table of a layer's rows: MakeParamTable<Document>({{"CFG_KEY", Row::Number{...}}, ...}).
@@ -251,12 +219,6 @@ bool AnswerWith(Answer answer, Document& document, const ParamRequest& request) 
         WriteAnswer(request.type, request.out, *value);
         return true;
     }
-}
-
-// Answers the request from the row of its key; true when the row answered.
-template <class Document>
-bool AnswerFromRow(const ParamRow<Document>& row, Document& document, const ParamRequest& request) {
-    return std::visit([&](auto answer) { return AnswerWith(answer, document, request); }, row.answer);
 }
 
 // The answer of the row at position I of Table (a ParamTable that lives as long as the program), asked of
@@ -380,15 +342,6 @@ private:
     std::string m_texts; // every key's text, one after the other
     std::vector<decltype(Entry::answer)> m_answers;
 };
-
-// Answers the request from the table; true when a row answered. Most questions are for keys of other
-// layers, so the search stays apart from the answer, small enough to be inlined where the layer asks.
-template <class Document, std::size_t N>
-inline bool AnswerFromTable(const ParamTable<Document, N>& table, Document& document,
-                            const ParamRequest& request) {
-    const ParamRow<Document>* row = table.Find(request.key);
-    return row != nullptr && AnswerFromRow(*row, document, request);
-}
 
 // The host interface of the plug-in object: the origin of the questions that this plug-in passes on, and
 // the mark by which it knows them when they come back. Null without a plug-in object.

@@ -2,8 +2,8 @@
 
 #include "Plugins/CPU/Ks7FerCpuCycloneV/Ks7FerCpuBase.h"
 #include "Plugins/CPU/Ks7FerCpuCycloneV/settings/MarkupControlValues.h"
+#include "framework/host/FaultReport.h"
 #include "model/quarn/QuarnElementFactory.h"
-#include "platform/mfc/Exception.h"
 
 #include <memory>
 
@@ -16,7 +16,8 @@ void CA9Settings::ReadConfigurations(const boost::property_tree::ptree& root) {
 
 void CA9Settings::ReadChipAndCategories(const boost::property_tree::ptree& root,
                                         SpecialCategoryMaker makeSpecial) {
-    try {
+    // A structural fault of the markup ends the reading silently: what was read so far stays.
+    GuardedWith(IgnoreFault, [&] {
         chip.Clear();
         const std::string chipName = GetCurrentChipIdentity().chip;
         bool selected = false;
@@ -57,11 +58,7 @@ void CA9Settings::ReadChipAndCategories(const boost::property_tree::ptree& root,
             element->ReadXml(child, this);
             AdoptChild(std::move(element));
         }
-    } catch (CException* exception) {
-        exception->Delete();
-    } catch (...) {
-        // A structural fault of the markup: what was read so far stays.
-    }
+    });
 }
 
 const CA9Settings::Devices& CA9Settings::FoundDevices() const {

@@ -1,6 +1,6 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/settings/CortexARSettings.h"
 
-#include "platform/mfc/Exception.h"
+#include "framework/host/FaultReport.h"
 
 CCortexARSettings::CCortexARSettings() = default;
 
@@ -18,14 +18,11 @@ void CCortexARSettings::Clear() {
 
 void CCortexARSettings::ReadXml(const QUARN::QuarnEntry& entry, QUARN::CZELKQuarnElement* parent) {
     this->parent = parent;
-    try {
+    // A structural fault of the markup ends the reading silently: what was read so far stays.
+    GuardedWith(IgnoreFault, [&] {
         ReadConfigurations(entry.second);
         ReadSourceGeneration(entry.second);
-    } catch (CException* exception) {
-        exception->Delete();
-    } catch (...) {
-        // A structural fault of the markup: what was read so far stays.
-    }
+    });
 }
 
 bool CCortexARSettings::LoadPeripheralMarkup(const char*) {

@@ -44,10 +44,13 @@ constexpr auto kRows = MakeParamTable<NameList>({
     {"CFG_REMEMBER", Row::Command{Remember}},
 });
 
+constexpr auto kEntries = ParamEntries<NameList, kRows>();
+
 class ParamTableTest : public ::testing::Test {
 protected:
     bool Ask(const char* name, int type, int index, void* out) {
-        return AnswerFromTable(kRows, list, ParamRequest{name, type, index, 0, out});
+        static const ParamIndex<NameList> rows{kEntries};
+        return rows.Answer(list, ParamRequest{name, type, index, 0, out});
     }
     NameList list{{"uart", std::string(300, 'x'), ""}, {}};
 };
@@ -142,7 +145,10 @@ constexpr auto kManyRows = MakeParamTable<NameList>({
     {"CFG_SAME_ENDS_AND_MIDDLE_FIRST_B_KEY_ENDS", Row::Number{RowPosition<11>}},
 });
 
+constexpr auto kManyEntries = ParamEntries<NameList, kManyRows>();
+
 TEST(ParamTableLookupTest, EveryKeyFindsItsOwnRowAndNoOtherKeyFindsOne) {
+    const ParamIndex<NameList> index{kManyEntries};
     NameList list;
     const std::pair<const char*, int> found[] = {
         {"CFG_B", 0},
@@ -160,8 +166,7 @@ TEST(ParamTableLookupTest, EveryKeyFindsItsOwnRowAndNoOtherKeyFindsOne) {
     };
     for (const auto& [name, position] : found) {
         int value = -1;
-        EXPECT_TRUE(AnswerFromTable(kManyRows, list, ParamRequest{name, ZELKP_PARAM_INT, 0, 0, &value}))
-            << name;
+        EXPECT_TRUE(index.Answer(list, ParamRequest{name, ZELKP_PARAM_INT, 0, 0, &value})) << name;
         EXPECT_EQ(value, position) << name;
     }
     for (const char* name :
@@ -170,8 +175,7 @@ TEST(ParamTableLookupTest, EveryKeyFindsItsOwnRowAndNoOtherKeyFindsOne) {
           "CFG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_LONG_KEY",
           "CFG_SAME_ENDS_AND_MIDDLE_FIRST_C_KEY_ENDS"}) {
         int value = -1;
-        EXPECT_FALSE(AnswerFromTable(kManyRows, list, ParamRequest{name, ZELKP_PARAM_INT, 0, 0, &value}))
-            << name;
+        EXPECT_FALSE(index.Answer(list, ParamRequest{name, ZELKP_PARAM_INT, 0, 0, &value})) << name;
         EXPECT_EQ(value, -1) << name;
     }
 }
