@@ -43,9 +43,6 @@ public:
             return 0;
         }
         std::string key = name;
-        if (key == "CFG_THROW") {
-            throw std::runtime_error("no answer today");
-        }
         if (key == "CFG_FAULT" && fault) {
             fault();
         }
@@ -259,8 +256,9 @@ TEST_F(ScriptFunctionsTest, CallsThatDoNotFitTheSignatureFailWithTheOverloadErro
 }
 
 TEST_F(ScriptFunctionsTest, ExceptionOfTheDocumentFailsTheScript) {
+    document.fault = [] { throw std::runtime_error("no answer today"); };
     CString error;
-    EXPECT_FALSE(Run("ZELKGetParamInteger('CFG_THROW', 0)", error));
+    EXPECT_FALSE(Run("ZELKGetParamInteger('CFG_FAULT', 0)", error));
     EXPECT_EQ(error, "std::runtime_error: 'no answer today'");
     EXPECT_TRUE(Run("out:write(ZELKGetParamInteger('CFG_NOBODY', 0))", error)) << error;
 }
