@@ -139,8 +139,7 @@ void Table::AddFailure(std::string measure, std::string against, const std::stri
 std::string Table::Serialized() const {
     std::string text;
     for (const Row& row : m_rows) {
-        for (const std::string* field :
-             {&row.measure, &row.against, &row.ratio, &row.times, &row.goal, &row.result}) {
+        for (const std::string* field : Fields(row)) {
             text += *field;
             text += field == &row.result ? '\n' : '\t';
         }
@@ -176,19 +175,15 @@ void Table::Print(std::FILE* out) const {
     std::vector<Row> rows{Row{"measure", "against", "ratio (median, least-greatest)",
                               "times (median of one run)", "goal", "result"}};
     rows.insert(rows.end(), m_rows.begin(), m_rows.end());
-    auto fields = [](const Row& row) {
-        return std::vector<const std::string*>{&row.measure, &row.against, &row.ratio,
-                                               &row.times,   &row.goal,    &row.result};
-    };
-    std::vector<std::size_t> widths(6, 0);
+    std::vector<std::size_t> widths(Fields(rows.front()).size(), 0);
     for (const Row& row : rows) {
-        const auto texts = fields(row);
+        const auto texts = Fields(row);
         for (std::size_t i = 0; i < texts.size(); ++i) {
             widths[i] = std::max(widths[i], texts[i]->size());
         }
     }
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        const auto texts = fields(rows[r]);
+        const auto texts = Fields(rows[r]);
         std::fputs("|", out);
         for (std::size_t i = 0; i < texts.size(); ++i) {
             std::fprintf(out, " %-*s |", static_cast<int>(widths[i]), texts[i]->c_str());

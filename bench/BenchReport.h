@@ -4,6 +4,7 @@
 // with their least and greatest. The rows gather into one table with the goal of each.
 #pragma once
 
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -77,6 +78,10 @@ private:
         std::string goal;
         std::string result;
     };
+    // A row's fields in the order of the columns.
+    static std::array<const std::string*, 6> Fields(const Row& row) {
+        return {&row.measure, &row.against, &row.ratio, &row.times, &row.goal, &row.result};
+    }
     std::vector<Row> m_rows;
     bool m_failed = false;
 };

@@ -32,12 +32,17 @@ inline CKs7FerCpuDocBase* TheDocument() {
     return plugin != nullptr ? dynamic_cast<CKs7FerCpuDocBase*>(plugin->m_document) : nullptr;
 }
 
+// The document's configuration back at the markup's defaults, where a freshly opened project starts.
+inline void StartFromMarkupDefaults(CKs7FerCpuDocBase& document) {
+    document.m_configs->Clear();
+    document.m_configs->LoadFromSettings(document.m_settings);
+}
+
 // The project file read into the document over the markup already loaded, from the markup's defaults as a
 // freshly opened project starts: the markup's own load is the expensive part of an open and the same for
 // every file. True when the document's load answered so.
 inline bool LoadIntoDocument(CKs7FerCpuDocBase& document, const std::string& path) {
-    document.m_configs->Clear();
-    document.m_configs->LoadFromSettings(document.m_settings);
+    StartFromMarkupDefaults(document);
     return document.LoadProject(path.c_str());
 }
 
@@ -64,8 +69,7 @@ inline bool OpenProjectFile(const std::string& path) {
     }
     CKs7FerCpuBase::ReadChipIdentityFrom(reader.tree, &plugin->m_vendor, &plugin->m_chip, &plugin->m_target);
     CKs7FerCpuDocBase& document = *TheDocument();
-    document.m_configs->Clear();
-    document.m_configs->LoadFromSettings(document.m_settings);
+    StartFromMarkupDefaults(document);
     return document.LoadProjectTree(reader.tree);
 }
 

@@ -5,6 +5,7 @@
 #include "framework/script/ZELKScriptEngine.h"
 #include "host/HostFrame.h"
 #include "platform/mfc/Exception.h"
+#include "support/NotedException.h"
 #include "support/StubDocument.h"
 #include "support/TempFolder.h"
 
@@ -19,6 +20,8 @@
 #include <vector>
 
 namespace {
+
+using testsupport::NotedException;
 
 struct Question {
     std::string name;
@@ -43,9 +46,6 @@ public:
             return 0;
         }
         std::string key = name;
-        if (key == "CFG_THROW") {
-            throw std::runtime_error("no answer today");
-        }
         if (key == "CFG_FAULT" && fault) {
             fault();
         }
@@ -80,14 +80,6 @@ public:
     std::vector<Question> questions;
     // What the question CFG_FAULT raises.
     std::function<void()> fault;
-};
-
-// An MFC exception that notes its deletion.
-class NotedException : public CSimpleException {
-public:
-    explicit NotedException(bool& deleted) : CSimpleException("the document is damaged"), deleted(deleted) {}
-    ~NotedException() override { deleted = true; }
-    bool& deleted;
 };
 
 // The document installed as the one of a started plug-in object, and the engine that runs the scripts.
@@ -259,8 +251,9 @@ TEST_F(ScriptFunctionsTest, CallsThatDoNotFitTheSignatureFailWithTheOverloadErro
 }
 
 TEST_F(ScriptFunctionsTest, ExceptionOfTheDocumentFailsTheScript) {
+    document.fault = [] { throw std::runtime_error("no answer today"); };
     CString error;
-    EXPECT_FALSE(Run("ZELKGetParamInteger('CFG_THROW', 0)", error));
+    EXPECT_FALSE(Run("ZELKGetParamInteger('CFG_FAULT', 0)", error));
     EXPECT_EQ(error, "std::runtime_error: 'no answer today'");
     EXPECT_TRUE(Run("out:write(ZELKGetParamInteger('CFG_NOBODY', 0))", error)) << error;
 }
@@ -277,7 +270,10 @@ TEST_F(ScriptFunctionsTest, EachKindOfFaultFailsTheScriptWithItsText) {
         {"std::logic_error", [] { throw std::out_of_range("no such core"); },
          "std::logic_error: 'no such core'"},
         {"other std::exception", [] { throw std::bad_alloc(); }, "std::exception: 'std::bad_alloc'"},
-        {"MFC exception", [&deleted] { throw static_cast<CException*>(new NotedException(deleted)); },
+        {"MFC exception",
+         [&deleted] {
+             throw static_cast<CException*>(new NotedException("the document is damaged", deleted));
+         },
          "CException: 'the document is damaged'"},
         {"anything else", [] { throw 42; }, "Unknown C++ exception"},
     };

@@ -8,6 +8,7 @@
 #include "platform/win32/Dialog.h"
 #include "platform/win32/Module.h"
 #include "platform/win32/Path.h"
+#include "support/NotedException.h"
 #include "support/OneEditPage.h"
 #include "support/StubDocument.h"
 
@@ -25,6 +26,7 @@ namespace {
 
 using testsupport::kOneEditPage;
 using testsupport::kOneEditResources;
+using testsupport::NotedException;
 using testsupport::OneEditPageModule;
 
 std::vector<std::string> g_pageCalls;
@@ -73,14 +75,6 @@ public:
     }
 
     std::vector<std::string> asked;
-};
-
-// An MFC exception that notes its deletion.
-class NotedException : public CSimpleException {
-public:
-    explicit NotedException(bool& deleted) : CSimpleException("the markup is gone"), deleted(deleted) {}
-    ~NotedException() override { deleted = true; }
-    bool& deleted;
 };
 
 // A document whose question and peripheral query raise what it is given.
@@ -391,7 +385,8 @@ TEST_F(HostCommandsTest, AFaultInACommandAnswersZeroWithAConsoleLine) {
         const char* line;
     } cases[] = {
         {"std::exception", [] { throw std::runtime_error("no answer"); }, "OnHostCommand: no answer\n"},
-        {"MFC exception", [&deleted] { throw static_cast<CException*>(new NotedException(deleted)); },
+        {"MFC exception",
+         [&deleted] { throw static_cast<CException*>(new NotedException("the markup is gone", deleted)); },
          "OnHostCommand: the markup is gone\n"},
         {"anything else", [] { throw 42; }, "OnHostCommand: unknown exception\n"},
     };

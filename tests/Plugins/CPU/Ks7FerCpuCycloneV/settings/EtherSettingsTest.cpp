@@ -3,6 +3,7 @@
 #include "platform/mfc/Exception.h"
 
 #include "support/MessageBoxRecorder.h"
+#include "support/NotedException.h"
 #include "support/RecordIds.h"
 #include "support/TempFolder.h"
 
@@ -18,6 +19,7 @@
 namespace {
 
 using testsupport::MessageBoxRecorder;
+using testsupport::NotedException;
 using testsupport::TempFolder;
 using Texts = std::vector<std::string>;
 using testsupport::Ids;
@@ -149,15 +151,6 @@ TEST(EtherSettings, AccessorsHandOutCopies) {
     EXPECT_EQ(Accessed(settings, 0), ChannelSeen("z"));
 }
 
-// An MFC exception that notes its deletion.
-class NotedException : public CSimpleException {
-public:
-    explicit NotedException(bool& deleted)
-        : CSimpleException("the category could not be read"), deleted(deleted) {}
-    ~NotedException() override { deleted = true; }
-    bool& deleted;
-};
-
 // Stands for a child whose adoption fails with an exception; AddChild is the settings' own operation, so
 // the reader meets the exception where a failing category would raise one.
 class ThrowingSettings : public CEtherSettings {
@@ -165,7 +158,7 @@ public:
     bool AddChild(std::pair<std::string, QUARN::CZELKQuarnElement*> child) override {
         if (child.first == throwAt) {
             if (mfc) {
-                throw static_cast<CException*>(new NotedException(deleted));
+                throw static_cast<CException*>(new NotedException("the category could not be read", deleted));
             }
             throw std::runtime_error("refused");
         }
