@@ -68,13 +68,10 @@ void CZELKpFormManager::SelectView(unsigned index) {
         return;
     }
     CView* view = m_entries[index].view;
-    if (CView* active = m_frame->GetActiveView()) {
-        // The frame's active view is taken to be the current entry's.
-        active->SetDlgCtrlID(static_cast<int>(HiddenViewId(static_cast<std::size_t>(m_current))));
-        active->ShowWindow(SW_HIDE);
-        if (!HoldsView(index, view)) {
-            return;
-        }
+    // The frame's active view is taken to be the current entry's.
+    HideView();
+    if (!HoldsView(index, view)) {
+        return;
     }
     view->SetDlgCtrlID(static_cast<int>(kShownViewId));
     view->ShowWindow(SW_SHOW);

@@ -45,9 +45,13 @@ CaughtFault ReadCaughtFault() noexcept {
     return fault;
 }
 
-void PrintFault(const char* boundary, const CaughtFault& fault) noexcept {
-    std::printf("%s: %s\n", boundary, fault.text);
+void PrintFaultLine(const char* boundary, const char* text) noexcept {
+    std::printf("%s: %s\n", boundary, text);
     std::fflush(stdout);
+}
+
+void PrintFault(const char* boundary, const CaughtFault& fault) noexcept {
+    PrintFaultLine(boundary, fault.text);
 }
 
 void FormatScriptError(const CaughtFault& fault, char (&text)[CaughtFault::kTextSize]) noexcept {

@@ -28,6 +28,8 @@ CaughtFault ReadCaughtFault() noexcept;
 
 // The report of the host's boundaries: the line "<boundary>: <text>" on the plug-in's console.
 void PrintFault(const char* boundary, const CaughtFault& fault) noexcept;
+// The same line for a boundary that refuses a call itself, with the text of its refusal.
+void PrintFaultLine(const char* boundary, const char* text) noexcept;
 
 // The report of the script functions, the text the script fails with: "<kind>: '<text>'", or
 // "Unknown C++ exception" for a fault of no known kind. Cut to the size of text.

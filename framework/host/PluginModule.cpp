@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdio>
 #include <type_traits>
 
 namespace {
@@ -168,16 +167,14 @@ void SetPluginObjectFactory(CZELKpPluginBase* (*factory)()) {
 extern "C" int ZELKpStartPlugin(const ZELKP_START_INFO* startInfo, const ZELKP_CHIP_ID* chipId,
                                 const char* descriptionFile) {
     if (startInfo == nullptr || chipId == nullptr) {
-        std::printf("ZELKpStartPlugin: %s\n",
-                    startInfo == nullptr ? "no start information" : "no chip identity");
-        std::fflush(stdout);
+        PrintFaultLine("ZELKpStartPlugin",
+                       startInfo == nullptr ? "no start information" : "no chip identity");
         return -1;
     }
     return Guarded("ZELKpStartPlugin", -1, [&] {
         if (g_plugin == nullptr) {
             if (g_pluginFactory == nullptr) {
-                std::printf("ZELKpStartPlugin: no plug-in object factory\n");
-                std::fflush(stdout);
+                PrintFaultLine("ZELKpStartPlugin", "no plug-in object factory");
                 return -1;
             }
             g_plugin = g_pluginFactory();

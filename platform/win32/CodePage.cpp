@@ -43,13 +43,18 @@ struct Direction {
     iconv_t converter;
 };
 
+// The direction's descriptor is opened for the code sets it names.
+Direction Opened(const char* from, const char* to, std::size_t (*sequenceLength)(std::string_view)) {
+    return Direction{from, to, sequenceLength, iconv_open(to, from)};
+}
+
 Direction& Utf8ToCp932Direction() {
-    static Direction direction{"UTF-8", "CP932", Utf8SequenceLength, iconv_open("CP932", "UTF-8")};
+    static Direction direction = Opened("UTF-8", "CP932", Utf8SequenceLength);
     return direction;
 }
 
 Direction& Cp932ToUtf8Direction() {
-    static Direction direction{"CP932", "UTF-8", Cp932SequenceLength, iconv_open("UTF-8", "CP932")};
+    static Direction direction = Opened("CP932", "UTF-8", Cp932SequenceLength);
     return direction;
 }
 

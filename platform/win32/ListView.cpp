@@ -246,7 +246,8 @@ int InsertRow(HWND window, ListState& state, const LVITEMA* item) {
         row.state = item->state & item->stateMask;
     }
     state.rows.insert(index, std::move(row));
-    if (order == 0 || state.orderedFor != order) {
+    // A sorted place keeps whatever order SortedPlace found; the caller's place may break it.
+    if (order == 0) {
         state.orderedFor = 0;
     }
     return static_cast<int>(index);

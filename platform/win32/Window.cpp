@@ -154,13 +154,14 @@ WindowRecord* FindWindowRecord(HWND handle) {
     return found == windows.end() ? nullptr : &found->second;
 }
 
+WindowProperties::Entries::iterator WindowProperties::Locate(const char* name) {
+    return std::find_if(m_entries.begin(), m_entries.end(),
+                        [name](const Entries::value_type& entry) { return SameFolded(entry.first, name); });
+}
+
 HANDLE* WindowProperties::Find(const char* name) {
-    for (auto& [held, data] : m_entries) {
-        if (SameFolded(held, name)) {
-            return &data;
-        }
-    }
-    return nullptr;
+    auto entry = Locate(name);
+    return entry != m_entries.end() ? &entry->second : nullptr;
 }
 
 void WindowProperties::Set(const char* name, HANDLE data) {
@@ -172,14 +173,13 @@ void WindowProperties::Set(const char* name, HANDLE data) {
 }
 
 HANDLE WindowProperties::Remove(const char* name) {
-    for (auto entry = m_entries.begin(); entry != m_entries.end(); ++entry) {
-        if (SameFolded(entry->first, name)) {
-            HANDLE data = entry->second;
-            m_entries.erase(entry);
-            return data;
-        }
+    auto entry = Locate(name);
+    if (entry == m_entries.end()) {
+        return nullptr;
     }
-    return nullptr;
+    HANDLE data = entry->second;
+    m_entries.erase(entry);
+    return data;
 }
 
 } // namespace platform::detail

@@ -56,7 +56,12 @@ public:
     HANDLE Remove(const char* name);
 
 private:
-    std::vector<std::pair<std::string, HANDLE>> m_entries; // by upper-case name, in the order first set
+    using Entries = std::vector<std::pair<std::string, HANDLE>>;
+
+    // The entry of the name, or the end.
+    Entries::iterator Locate(const char* name);
+
+    Entries m_entries; // by upper-case name, in the order first set
 };
 
 struct WindowRecord {

@@ -10,8 +10,8 @@ namespace CPU::Ferro {
 namespace {
 
 // Lower, upper and the first acceleration step of a spin box; anything else leaves the three values.
-void TakeRange(QUARN::CZELKQuarnElement* element, std::int32_t& min, std::int32_t& max, std::int32_t& step) {
-    QUARN::CZELKQuarnSpinBox* spin = element != nullptr ? element->AsSpinBox() : nullptr;
+void TakeRange(const QUARN::CZELKQuarnSpinBox* spin, std::int32_t& min, std::int32_t& max,
+               std::int32_t& step) {
     if (spin == nullptr) {
         return;
     }
@@ -29,12 +29,10 @@ CZELKCpuCortexA::CZELKCpuCortexA() = default;
 CZELKCpuCortexA::CZELKCpuCortexA(QUARN::CZELKQuarnCortexA& core) : CZELKCpuCortexA() {
     markupName = core.GetName();
     QUARN::CZELKQuarnUIContainer& controls = core.GetControlMap();
-    TakeRange(controls.Find("IDC_ED_INTNO"), intNoMin, intNoMax, intNoStep);
-    TakeRange(controls.Find("IDC_ED_IMASK"), imaskMin, imaskMax, imaskStep);
-    if (QUARN::CZELKQuarnElement* element = controls.Find("IDC_CHK_SLEEP")) {
-        if (QUARN::CZELKQuarnCheckBox* check = element->AsCheckBox()) {
-            sleep = check->checked;
-        }
+    TakeRange(controls.SpinBoxOf("IDC_ED_INTNO"), intNoMin, intNoMax, intNoStep);
+    TakeRange(controls.SpinBoxOf("IDC_ED_IMASK"), imaskMin, imaskMax, imaskStep);
+    if (const QUARN::CZELKQuarnCheckBox* check = controls.CheckBoxOf("IDC_CHK_SLEEP")) {
+        sleep = check->checked;
     }
 }
 
