@@ -25,7 +25,5 @@ QUARN::CZELKQuarnCheckBox* CortexARPageSleepBox(int core) {
         document != nullptr ? dynamic_cast<CCortexARSettings*>(document->GetSettings()) : nullptr;
     QUARN::CZELKQuarnMPCore* mpCore = settings != nullptr ? settings->GetMPCore() : nullptr;
     QUARN::CZELKQuarnCortexA* coreElement = mpCore != nullptr ? mpCore->GetCore(core) : nullptr;
-    QUARN::CZELKQuarnElement* element =
-        coreElement != nullptr ? coreElement->GetControlMap().Find("IDC_CHK_SLEEP") : nullptr;
-    return element != nullptr ? element->AsCheckBox() : nullptr;
+    return coreElement != nullptr ? coreElement->GetControlMap().CheckBoxOf("IDC_CHK_SLEEP") : nullptr;
 }
