@@ -2,6 +2,7 @@
 // the result lines reach the host's output, and the generated and copied files are C that compiles.
 #include "library/LibraryHost.h"
 #include "platform/win32/CodePage.h"
+#include "support/FileBytes.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TempFolder.h"
 
@@ -17,10 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::ReadBytes;
 
 class GenerationEntryTest : public ::testing::Test {
 protected:

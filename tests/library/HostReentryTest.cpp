@@ -8,6 +8,7 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/ResourceIds.h"
 #include "library/LibraryHost.h"
 #include "platform/win32/Button.h"
+#include "support/FileBytes.h"
 #include "support/ReentrantHost.h"
 #include "support/TempFolder.h"
 #include "support/WindowLookup.h"
@@ -44,10 +45,7 @@ constexpr int kUartForm = 4;
 constexpr int kEtherForm = 6;
 constexpr int kSampleForms = 7;
 
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::ReadBytes;
 
 class HostReentryTest;
 

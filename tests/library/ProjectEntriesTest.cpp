@@ -2,6 +2,7 @@
 // as the host does: it writes the project file afresh (its own part, no CPU) and asks the plug-in to save
 // into it, and reads what the plug-in wrote.
 #include "library/LibraryHost.h"
+#include "support/FileBytes.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TempFolder.h"
 
@@ -29,10 +30,7 @@ const char kHostFile[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
                          "  <Network use=\"false\"/>\n"
                          "</Ks7Project>\n";
 
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::ReadBytes;
 
 ptree ReadTree(const fs::path& file) {
     ptree tree;

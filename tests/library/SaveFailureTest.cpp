@@ -5,6 +5,7 @@
 // where the file was, and a text that the plug-in's own reader would refuse.
 #include "framework/util/XmlFileCheck.h"
 #include "library/LibraryHost.h"
+#include "support/FileBytes.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TempFolder.h"
 #include "testkit/Person.h"
@@ -14,7 +15,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -29,12 +29,7 @@ namespace fs = std::filesystem;
 const fs::path kSampleTree = KS7_SAMPLE_TREE;
 const fs::path kSampleProject = KS7_SOURCE_DIR "/samples/projects/DualCore.7cf";
 
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using testsupport::ReadBytes;
 
 std::vector<std::string> Names(const fs::path& folder) {
     std::vector<std::string> names;

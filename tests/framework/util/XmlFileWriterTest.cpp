@@ -2,6 +2,7 @@
 
 #include "framework/util/TVKXmlReader.h"
 #include "framework/util/XmlFileCheck.h"
+#include "support/FileBytes.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TempFolder.h"
 
@@ -11,7 +12,6 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
 
@@ -20,12 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using boost::property_tree::ptree;
 
-std::string Bytes(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return bytes.str();
-}
+using testsupport::ReadBytes;
 
 ptree Document() {
     ptree tree;
@@ -49,14 +44,14 @@ TEST(XmlFileWriter, WritesTheTreeInTheWritersForm) {
     const std::string existing = folder.Write("existing.xml", "old text");
     std::string message = "untouched";
     ASSERT_TRUE(WriteXmlFile(existing.c_str(), Document(), message));
-    EXPECT_EQ(Bytes(folder.path / "existing.xml"), kWritten);
+    EXPECT_EQ(ReadBytes(folder.path / "existing.xml"), kWritten);
     EXPECT_EQ(message, "untouched");
 
     // A new file gets the permissions a new file of the process gets.
     const mode_t mask = ::umask(022);
     ASSERT_TRUE(WriteXmlFile(folder.WindowsPath("new.xml").c_str(), Document(), message));
     ::umask(mask);
-    EXPECT_EQ(Bytes(folder.path / "new.xml"), kWritten);
+    EXPECT_EQ(ReadBytes(folder.path / "new.xml"), kWritten);
     EXPECT_EQ(fs::status(folder.path / "new.xml").permissions(), fs::perms(0644));
 }
 
@@ -78,7 +73,7 @@ TEST(XmlFileWriter, APlaceThatCannotHoldTheFileIsNotWritten) {
         EXPECT_FALSE(WriteXmlFile(c.path.c_str(), Document(), message));
         EXPECT_EQ(message, "cannot open file");
     }
-    EXPECT_EQ(Bytes(folder.path / "plain"), "a file, not a folder");
+    EXPECT_EQ(ReadBytes(folder.path / "plain"), "a file, not a folder");
     EXPECT_TRUE(fs::is_empty(folder.path / "folder.xml"));
 }
 
@@ -151,7 +146,7 @@ TEST(XmlFileWriter, WritesOnlyWhatTheReadersTakeBack) {
         ASSERT_EQ(WriteXmlFile(path.c_str(), tree, message), c.message.empty()) << message;
         if (!c.message.empty()) {
             EXPECT_EQ(message, c.message);
-            EXPECT_EQ(Bytes(folder.path / "existing.xml"), "old text");
+            EXPECT_EQ(ReadBytes(folder.path / "existing.xml"), "old text");
             EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 1);
             continue;
         }

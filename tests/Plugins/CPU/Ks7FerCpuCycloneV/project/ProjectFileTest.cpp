@@ -4,6 +4,7 @@
 #include "Plugins/CPU/Ks7FerCpuCycloneV/settings/CycloneVSettings.h"
 
 #include "Plugins/CPU/Ks7FerCpuCycloneV/HostChipFixture.h"
+#include "support/FileBytes.h"
 #include "support/MessageBoxRecorder.h"
 #include "support/TempFolder.h"
 
@@ -12,7 +13,6 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -29,12 +29,7 @@ const std::string kSampleMarkup =
 const fs::path kProjects = KS7_SOURCE_DIR "/samples/projects";
 const fs::path kFixtures = KS7_SOURCE_DIR "/tests/fixtures/projects";
 
-std::string Bytes(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return bytes.str();
-}
+using testsupport::ReadBytes;
 
 // The configs in short: per core markupName/sleep/exception handlers, intc use/bits, timer
 // use/level/clock, per UART name:id:level:fifo, per Ethernet name:phyId:checksumMode.
@@ -111,17 +106,17 @@ TEST_F(ProjectFileTest, TheSampleProjectSavedIntoAFreshHostFile) {
     const std::string exported = FreshHostFile("exported.7cf");
     ASSERT_TRUE(configs.SaveProject(saved.c_str(), nullptr));
     ASSERT_TRUE(configs.SaveXml(exported.c_str(), nullptr));
-    const std::string expected = Bytes(kFixtures / "DualCore.saved.7cf");
-    EXPECT_EQ(Bytes(folder.path / "saved.7cf"), expected);
-    EXPECT_EQ(Bytes(folder.path / "exported.7cf"), expected) << "an export writes the same tree";
+    const std::string expected = ReadBytes(kFixtures / "DualCore.saved.7cf");
+    EXPECT_EQ(ReadBytes(folder.path / "saved.7cf"), expected);
+    EXPECT_EQ(ReadBytes(folder.path / "exported.7cf"), expected) << "an export writes the same tree";
 
     // The sample is what a save writes: saved into its own host part, it comes out unchanged.
-    const std::string sample = Bytes(kProjects / "DualCore.7cf");
+    const std::string sample = ReadBytes(kProjects / "DualCore.7cf");
     const std::size_t cpu = sample.find("  <CPU ");
     ASSERT_NE(cpu, std::string::npos);
     const std::string hostPart = sample.substr(0, cpu) + "</Ks7Project>\n";
     ASSERT_TRUE(configs.SaveProject(folder.Write("host-part.7cf", hostPart).c_str(), nullptr));
-    EXPECT_EQ(Bytes(folder.path / "host-part.7cf"), sample);
+    EXPECT_EQ(ReadBytes(folder.path / "host-part.7cf"), sample);
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
@@ -229,7 +224,7 @@ TEST_F(ProjectFileTest, ATruthValueThatDoesNotReadIsSavedAsTheReadDefault) {
     EXPECT_FALSE(configs.uarts[0].use);
     const std::string saved = FreshHostFile("saved.7cf");
     ASSERT_TRUE(configs.SaveProject(saved.c_str(), nullptr));
-    const std::string bytes = Bytes(folder.path / "saved.7cf");
+    const std::string bytes = ReadBytes(folder.path / "saved.7cf");
     EXPECT_NE(bytes.find("<Timer enable=\"true\">"), std::string::npos) << bytes;
     EXPECT_NE(bytes.find("<UART name=\"UART0\" enable=\"false\">"), std::string::npos) << bytes;
 }
@@ -251,7 +246,7 @@ TEST_F(ProjectFileTest, SavingTwiceAppendsASecondSection) {
     ZELKP_PROJECT_VERSION version{301, 102, "saved.by", "ks7 test"};
     ASSERT_TRUE(configs.SaveProject(path.c_str(), &version));
 
-    const std::string bytes = Bytes(folder.path / "twice.7cf");
+    const std::string bytes = ReadBytes(folder.path / "twice.7cf");
     EXPECT_EQ(CountOf(bytes, "<CPU "), 2u);
     EXPECT_EQ(CountOf(bytes, "<CPU fileversion=\"300\" pluginversion=\"100\">"), 1u);
     EXPECT_EQ(CountOf(bytes, "<CPU fileversion=\"301\" pluginversion=\"102\" saved.by=\"ks7 test\">"), 1u);
@@ -276,7 +271,7 @@ TEST_F(ProjectFileTest, TextsKeepTheirWhiteSpaceThroughASaveAndTheNextOpen) {
         EXPECT_EQ(configs.uarts.at(0).id, id);
         const std::string second = FreshHostFile("second.7cf");
         ASSERT_TRUE(configs.SaveProject(second.c_str(), nullptr));
-        EXPECT_EQ(Bytes(folder.path / "second.7cf"), Bytes(folder.path / "first.7cf"));
+        EXPECT_EQ(ReadBytes(folder.path / "second.7cf"), ReadBytes(folder.path / "first.7cf"));
         fs::remove(folder.path / "first.7cf");
         fs::remove(folder.path / "second.7cf");
     }
@@ -292,7 +287,7 @@ TEST_F(ProjectFileTest, ASaveKeepsPermissionsAndLinks) {
 
     EXPECT_TRUE(fs::is_symlink(folder.path / "link.7cf"));
     EXPECT_EQ(fs::status(folder.path / "project.7cf").permissions(), fs::perms(0640));
-    EXPECT_EQ(CountOf(Bytes(folder.path / "project.7cf"), "<CPU "), 1u);
+    EXPECT_EQ(CountOf(ReadBytes(folder.path / "project.7cf"), "<CPU "), 1u);
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder.path)) {
         names.push_back(entry.path().filename().string());
@@ -323,7 +318,7 @@ TEST_F(ProjectFileTest, SavesThatCannotReadTheFileWriteNothing) {
         if (c.file.empty()) {
             EXPECT_FALSE(fs::exists(folder.path / name));
         } else {
-            EXPECT_EQ(Bytes(folder.path / name), c.file);
+            EXPECT_EQ(ReadBytes(folder.path / name), c.file);
         }
     }
 }
@@ -331,7 +326,7 @@ TEST_F(ProjectFileTest, SavesThatCannotReadTheFileWriteNothing) {
 // A save that cannot write keeps the file byte for byte, shows the writer's error with no owner, the
 // default caption and the error icon, and answers false.
 TEST_F(ProjectFileTest, AFailedWriteLeavesTheFileAsItWas) {
-    const std::string original = Bytes(kProjects / "DualCore.7cf");
+    const std::string original = ReadBytes(kProjects / "DualCore.7cf");
     // A file size limit makes the write fail part way, for every user, root included; the save runs in a
     // child process that carries the limit.
     {
@@ -368,7 +363,7 @@ TEST_F(ProjectFileTest, AFailedWriteLeavesTheFileAsItWas) {
         EXPECT_EQ(report, "false\nXMLException Error at file \"" + path +
                               "\", line 0\n  Message: write error|0|default|" + std::to_string(MB_ICONERROR) +
                               "\n");
-        EXPECT_EQ(Bytes(folder.path / "limited.7cf"), original);
+        EXPECT_EQ(ReadBytes(folder.path / "limited.7cf"), original);
         EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 1);
     }
 }
@@ -378,7 +373,7 @@ TEST_F(ProjectFileTest, PermissionsThatForbidWritingLeaveTheFileAsItWas) {
     if (::geteuid() == 0) {
         GTEST_SKIP() << "root writes read-only files and folders";
     }
-    const std::string original = Bytes(kProjects / "DualCore.7cf");
+    const std::string original = ReadBytes(kProjects / "DualCore.7cf");
     const struct {
         const char* what;
         const char* folderName;
@@ -402,7 +397,7 @@ TEST_F(ProjectFileTest, PermissionsThatForbidWritingLeaveTheFileAsItWas) {
         EXPECT_EQ(boxes.boxes[0].text,
                   "XMLException Error at file \"" + path + "\", line 0\n  Message: cannot open file");
         EXPECT_EQ(boxes.boxes[0].type, static_cast<UINT>(MB_ICONERROR));
-        EXPECT_EQ(Bytes(folder.path / name), original);
+        EXPECT_EQ(ReadBytes(folder.path / name), original);
     }
 }
 
